@@ -1,8 +1,8 @@
-#include "about_program.h"
+#include "app/about_program.h"
 
-#include "app_pictures.h"
-#include "author_site.h"
-#include "clickable_label.h"
+#include "app/app_pictures.h"
+#include "app/author_site.h"
+#include "app/clickable_label.h"
 
 #include <QLocale>
 #include <QRegularExpression>

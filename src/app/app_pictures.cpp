@@ -1,4 +1,4 @@
-#include "app_pictures.h"
+#include "app/app_pictures.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,6 +1,6 @@
-#include "app_texts.h"
+#include "app/app_texts.h"
 
-#include "classic_window.h"
+#include "windows/classic_window.h"
 
 #include <array>
 #include <string_view>

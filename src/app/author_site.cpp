@@ -1,7 +1,7 @@
-#include "author_site.h"
+#include "app/author_site.h"
 
-#include "author_site_address.h"
-#include "classic_window.h"
+#include "app/author_site_address.h"
+#include "windows/classic_window.h"
 
 #include <QDesktopServices>
 

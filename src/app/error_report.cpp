@@ -1,7 +1,7 @@
-#include "error_report.h"
+#include "app/error_report.h"
 
-#include "app_texts.h"
-#include "classic_window.h"
+#include "app/app_texts.h"
+#include "windows/classic_window.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "faq_window.h"
+#include "app/faq_window.h"
 
 namespace ostrelta {
 

@@ -1,7 +1,7 @@
-#include "information_window.h"
+#include "app/information_window.h"
 
-#include "app_pictures.h"
-#include "classic_window.h"
+#include "app/app_pictures.h"
+#include "windows/classic_window.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>

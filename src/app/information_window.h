@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_texts.h"
-#include "information_texts.h"
+#include "app/app_texts.h"
+#include "app/information_texts.h"
 
 #include <QDialog>
 

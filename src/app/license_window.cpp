@@ -1,4 +1,4 @@
-#include "license_window.h"
+#include "app/license_window.h"
 
 namespace ostrelta {
 

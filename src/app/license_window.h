@@ -1,6 +1,6 @@
 #pragma once
 
-#include "information_window.h"
+#include "app/information_window.h"
 
 namespace ostrelta {
 

@@ -2,12 +2,12 @@
 // information window opens. Command-line arguments are not used; the process
 // always ends with exit code 0.
 
-#include "app_pictures.h"
-#include "author_site.h"
-#include "error_report.h"
-#include "message_sink.h"
-#include "ostrelta_application.h"
-#include "variants_calculation.h"
+#include "app/app_pictures.h"
+#include "app/author_site.h"
+#include "app/error_report.h"
+#include "app/ostrelta_application.h"
+#include "app/variants_calculation.h"
+#include "windows/message_sink.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "ostrelta_application.h"
+#include "app/ostrelta_application.h"
 
-#include "error_report.h"
+#include "app/error_report.h"
 
 #include <exception>
 

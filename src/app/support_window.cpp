@@ -1,4 +1,4 @@
-#include "support_window.h"
+#include "app/support_window.h"
 
 namespace ostrelta {
 

@@ -1,6 +1,6 @@
-#include "acceptance_checks.h"
+#include "calc/acceptance_checks.h"
 
-#include "extended_arithmetic.h"
+#include "calc/extended_arithmetic.h"
 
 namespace ostrelta {
 

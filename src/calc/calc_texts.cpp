@@ -1,4 +1,4 @@
-#include "calc_texts.h"
+#include "calc/calc_texts.h"
 
 #include <array>
 #include <utility>

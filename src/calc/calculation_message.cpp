@@ -1,6 +1,6 @@
-#include "calculation_message.h"
+#include "calc/calculation_message.h"
 
-#include "calc_texts.h"
+#include "calc/calc_texts.h"
 
 namespace ostrelta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculation_message.h"
-#include "design_results.h"
+#include "calc/calculation_message.h"
+#include "calc/design_results.h"
 
 #include <optional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "converter_topology.h"
+#include "calc/converter_topology.h"
 
 namespace ostrelta {
 

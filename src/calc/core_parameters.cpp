@@ -1,7 +1,7 @@
-#include "core_parameters.h"
+#include "calc/core_parameters.h"
 
-#include "design_results.h"
-#include "extended_arithmetic.h"
+#include "calc/design_results.h"
+#include "calc/extended_arithmetic.h"
 
 namespace ostrelta {
 

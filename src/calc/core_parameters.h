@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core_entry_mode.h"
-#include "design_input.h"
+#include "calc/core_entry_mode.h"
+#include "calc/design_input.h"
 
 namespace ostrelta {
 

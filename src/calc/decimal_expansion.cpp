@@ -1,4 +1,4 @@
-#include "decimal_expansion.h"
+#include "calc/decimal_expansion.h"
 
 #include <charconv>
 #include <cmath>

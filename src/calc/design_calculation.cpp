@@ -1,12 +1,12 @@
-#include "design_calculation.h"
+#include "calc/design_calculation.h"
 
-#include "acceptance_checks.h"
-#include "core_parameters.h"
-#include "extended_arithmetic.h"
-#include "load_power.h"
-#include "overall_power_search.h"
-#include "primary_winding.h"
-#include "wires_and_secondaries.h"
+#include "calc/acceptance_checks.h"
+#include "calc/core_parameters.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/load_power.h"
+#include "calc/overall_power_search.h"
+#include "calc/primary_winding.h"
+#include "calc/wires_and_secondaries.h"
 
 namespace ostrelta {
 

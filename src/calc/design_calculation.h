@@ -1,9 +1,9 @@
 #pragma once
 
-#include "calculation_outcome.h"
-#include "converter_topology.h"
-#include "core_entry_mode.h"
-#include "design_input.h"
+#include "calc/calculation_outcome.h"
+#include "calc/converter_topology.h"
+#include "calc/core_entry_mode.h"
+#include "calc/design_input.h"
 
 namespace ostrelta {
 

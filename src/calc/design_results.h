@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_input.h"
+#include "calc/design_input.h"
 
 #include <array>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "format_fixed.h"
+#include "calc/format_fixed.h"
 
-#include "decimal_expansion.h"
+#include "calc/decimal_expansion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "load_power.h"
+#include "calc/load_power.h"
 
-#include "design_results.h"
-#include "extended_arithmetic.h"
+#include "calc/design_results.h"
+#include "calc/extended_arithmetic.h"
 
 namespace ostrelta {
 

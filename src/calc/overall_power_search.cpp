@@ -1,8 +1,8 @@
-#include "overall_power_search.h"
+#include "calc/overall_power_search.h"
 
-#include "design_results.h"
-#include "extended_arithmetic.h"
-#include "trial_repeat_watch.h"
+#include "calc/design_results.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/trial_repeat_watch.h"
 
 namespace ostrelta {
 

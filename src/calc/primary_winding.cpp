@@ -1,6 +1,6 @@
-#include "primary_winding.h"
+#include "calc/primary_winding.h"
 
-#include "design_results.h"
+#include "calc/design_results.h"
 
 #include <cmath>
 

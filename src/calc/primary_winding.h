@@ -1,7 +1,7 @@
 #pragma once
 
-#include "converter_topology.h"
-#include "extended_arithmetic.h"
+#include "calc/converter_topology.h"
+#include "calc/extended_arithmetic.h"
 
 #include <optional>
 

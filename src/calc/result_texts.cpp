@@ -1,8 +1,8 @@
-#include "result_texts.h"
+#include "calc/result_texts.h"
 
-#include "calc_texts.h"
-#include "extended_arithmetic.h"
-#include "format_fixed.h"
+#include "calc/calc_texts.h"
+#include "calc/extended_arithmetic.h"
+#include "calc/format_fixed.h"
 
 namespace ostrelta {
 

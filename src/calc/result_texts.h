@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design_input.h"
-#include "design_results.h"
+#include "calc/design_input.h"
+#include "calc/design_results.h"
 
 #include <array>
 #include <string>

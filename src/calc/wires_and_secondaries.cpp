@@ -1,7 +1,7 @@
-#include "wires_and_secondaries.h"
+#include "calc/wires_and_secondaries.h"
 
-#include "design_results.h"
-#include "extended_arithmetic.h"
+#include "calc/design_results.h"
+#include "calc/extended_arithmetic.h"
 
 namespace ostrelta {
 

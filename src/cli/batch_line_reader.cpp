@@ -1,4 +1,4 @@
-#include "batch_line_reader.h"
+#include "cli/batch_line_reader.h"
 
 namespace ostrelta {
 

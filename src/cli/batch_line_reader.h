@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli_texts.h"
+#include "cli/cli_texts.h"
 #include "input/input_field.h"
 
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
-#include "batch_mode.h"
+#include "cli/batch_mode.h"
 
-#include "batch_line_reader.h"
-#include "cli_texts.h"
-#include "design_report.h"
-#include "json_report.h"
-#include "topology_names.h"
+#include "cli/batch_line_reader.h"
+#include "cli/cli_texts.h"
+#include "cli/design_report.h"
+#include "cli/json_report.h"
+#include "cli/topology_names.h"
 
 namespace ostrelta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design_defaults.h"
-#include "design_request.h"
+#include "cli/design_defaults.h"
+#include "cli/design_request.h"
 
 #include <istream>
 #include <ostream>

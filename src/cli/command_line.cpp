@@ -1,8 +1,8 @@
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "cli_texts.h"
+#include "cli/cli_texts.h"
+#include "cli/topology_names.h"
 #include "input/input_field.h"
-#include "topology_names.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_defaults.h"
+#include "cli/design_defaults.h"
 
 #include <string>
 #include <variant>

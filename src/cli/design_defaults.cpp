@@ -1,4 +1,4 @@
-#include "design_defaults.h"
+#include "cli/design_defaults.h"
 
 namespace ostrelta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/converter_topology.h"
-#include "design_request.h"
+#include "cli/design_request.h"
 #include "input/input_field.h"
 
 #include <string>

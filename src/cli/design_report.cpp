@@ -1,4 +1,4 @@
-#include "design_report.h"
+#include "cli/design_report.h"
 
 #include "calc/design_calculation.h"
 #include "input/design_fields_reader.h"

@@ -3,7 +3,7 @@
 #include "calc/calculation_outcome.h"
 #include "calc/core_entry_mode.h"
 #include "calc/result_texts.h"
-#include "design_request.h"
+#include "cli/design_request.h"
 
 #include <optional>
 #include <string>

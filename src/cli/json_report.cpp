@@ -1,4 +1,4 @@
-#include "json_report.h"
+#include "cli/json_report.h"
 
 #include <algorithm>
 #include <cmath>

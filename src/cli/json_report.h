@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_report.h"
+#include "cli/design_report.h"
 
 #include <nlohmann/json.hpp>
 

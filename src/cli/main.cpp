@@ -1,13 +1,13 @@
 // ostrelta-calc: the design calculation of T2 from the command line, for one
 // design or a stream of them.
 
-#include "batch_mode.h"
-#include "cli_texts.h"
-#include "command_line.h"
-#include "design_report.h"
+#include "cli/batch_mode.h"
+#include "cli/cli_texts.h"
+#include "cli/command_line.h"
+#include "cli/design_report.h"
+#include "cli/json_report.h"
+#include "cli/plain_report.h"
 #include "input/locale_separator.h"
-#include "json_report.h"
-#include "plain_report.h"
 
 #include <iostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "plain_report.h"
+#include "cli/plain_report.h"
 
 #include "calc/calc_texts.h"
 

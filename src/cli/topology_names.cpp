@@ -1,4 +1,4 @@
-#include "topology_names.h"
+#include "cli/topology_names.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "bridge_window.h"
+#include "windows/bridge_window.h"
 
-#include "window_variant.h"
+#include "windows/window_variant.h"
 
 namespace ostrelta {
 

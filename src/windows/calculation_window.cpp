@@ -1,18 +1,18 @@
-#include "calculation_window.h"
+#include "windows/calculation_window.h"
 
 #include "calc/design_calculation.h"
-#include "classic_window.h"
-#include "hint_tracker.h"
 #include "input/design_fields_reader.h"
 #include "input/field_texts.h"
 #include "input/locale_separator.h"
-#include "input_group.h"
-#include "menu_bar_style.h"
-#include "message_sink.h"
-#include "result_group.h"
-#include "window_pictures.h"
-#include "window_texts.h"
-#include "window_variant.h"
+#include "windows/classic_window.h"
+#include "windows/hint_tracker.h"
+#include "windows/input_group.h"
+#include "windows/menu_bar_style.h"
+#include "windows/message_sink.h"
+#include "windows/result_group.h"
+#include "windows/window_pictures.h"
+#include "windows/window_texts.h"
+#include "windows/window_variant.h"
 
 #include <QIcon>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "classic_window.h"
+#include "windows/classic_window.h"
 
 #include <QGuiApplication>
 #include <QScreen>

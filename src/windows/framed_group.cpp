@@ -1,4 +1,4 @@
-#include "framed_group.h"
+#include "windows/framed_group.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "hint_tracker.h"
+#include "windows/hint_tracker.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "input_group.h"
+#include "windows/input_group.h"
 
-#include "up_down.h"
-#include "window_grid.h"
-#include "window_texts.h"
-#include "window_variant.h"
+#include "windows/up_down.h"
+#include "windows/window_grid.h"
+#include "windows/window_texts.h"
+#include "windows/window_variant.h"
 
 #include <QLabel>
 #include <QLineEdit>

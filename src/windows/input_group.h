@@ -3,7 +3,7 @@
 #include "input/field_texts.h"
 #include "input/input_field.h"
 
-#include "framed_group.h"
+#include "windows/framed_group.h"
 
 #include <array>
 

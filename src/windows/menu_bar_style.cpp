@@ -1,4 +1,4 @@
-#include "menu_bar_style.h"
+#include "windows/menu_bar_style.h"
 
 #include <QPainter>
 #include <QStyleOptionMenuItem>

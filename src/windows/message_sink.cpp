@@ -1,6 +1,6 @@
-#include "message_sink.h"
+#include "windows/message_sink.h"
 
-#include "window_texts.h"
+#include "windows/window_texts.h"
 
 #include <QMessageBox>
 

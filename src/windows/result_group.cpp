@@ -1,11 +1,11 @@
-#include "result_group.h"
+#include "windows/result_group.h"
 
 #include "calc/calc_texts.h"
-#include "classic_window.h"
-#include "value_label.h"
-#include "window_grid.h"
-#include "window_texts.h"
-#include "window_variant.h"
+#include "windows/classic_window.h"
+#include "windows/value_label.h"
+#include "windows/window_grid.h"
+#include "windows/window_texts.h"
+#include "windows/window_variant.h"
 
 #include <QLabel>
 

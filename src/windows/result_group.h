@@ -3,7 +3,7 @@
 #include "calc/design_input.h"
 #include "calc/result_texts.h"
 
-#include "framed_group.h"
+#include "windows/framed_group.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "value_label.h"
+#include "windows/value_label.h"
 
 #include <QAccessibleWidget>
 

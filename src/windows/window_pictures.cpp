@@ -1,4 +1,4 @@
-#include "window_pictures.h"
+#include "windows/window_pictures.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
-#include "window_texts.h"
+#include "windows/window_texts.h"
 
-#include "classic_window.h"
+#include "windows/classic_window.h"
 
 #include <array>
 #include <string_view>

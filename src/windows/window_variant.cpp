@@ -1,4 +1,4 @@
-#include "window_variant.h"
+#include "windows/window_variant.h"
 
 namespace ostrelta {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/converter_topology.h"
-#include "window_texts.h"
+#include "windows/window_texts.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "with_average_conclusion_window.h"
+#include "windows/with_average_conclusion_window.h"
 
-#include "window_variant.h"
+#include "windows/window_variant.h"
 
 namespace ostrelta {
 

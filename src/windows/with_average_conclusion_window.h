@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculation_window.h"
+#include "windows/calculation_window.h"
 
 namespace ostrelta {
 

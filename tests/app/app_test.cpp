@@ -1,17 +1,17 @@
 // The application offscreen: start-up guard, the main window's open commands,
 // exit, hints, and the information windows.
 
-#include "about_program.h"
-#include "app_texts.h"
-#include "author_site.h"
-#include "calculation_window.h"
-#include "error_report.h"
+#include "app/about_program.h"
+#include "app/app_texts.h"
+#include "app/author_site.h"
+#include "app/error_report.h"
+#include "app/information_window.h"
+#include "app/ostrelta_application.h"
+#include "app/variants_calculation.h"
 #include "information_texts_test.h"
-#include "information_window.h"
-#include "message_sink.h"
-#include "ostrelta_application.h"
-#include "result_group.h"
-#include "variants_calculation.h"
+#include "windows/calculation_window.h"
+#include "windows/message_sink.h"
+#include "windows/result_group.h"
 
 #include <QAction>
 #include <QApplication>

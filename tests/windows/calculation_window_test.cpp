@@ -3,15 +3,15 @@
 
 #include "calc/calc_texts.h"
 #include "calc/calculation_message.h"
-#include "hint_tracker.h"
 #include "input/design_fields_reader.h"
 #include "input/field_texts.h"
 #include "input/locale_separator.h"
-#include "input_group.h"
-#include "up_down.h"
 #include "window_test_fixture.h"
-#include "window_texts.h"
-#include "window_variant.h"
+#include "windows/hint_tracker.h"
+#include "windows/input_group.h"
+#include "windows/up_down.h"
+#include "windows/window_texts.h"
+#include "windows/window_variant.h"
 
 #include <QAccessible>
 #include <QAction>

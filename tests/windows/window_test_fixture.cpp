@@ -1,9 +1,9 @@
 #include "window_test_fixture.h"
 
-#include "bridge_floor_window.h"
-#include "bridge_window.h"
-#include "result_group.h"
-#include "with_average_conclusion_window.h"
+#include "windows/bridge_floor_window.h"
+#include "windows/bridge_window.h"
+#include "windows/result_group.h"
+#include "windows/with_average_conclusion_window.h"
 
 #include <QAction>
 #include <QApplication>

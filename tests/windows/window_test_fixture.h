@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/converter_topology.h"
-#include "calculation_window.h"
-#include "message_sink.h"
+#include "windows/calculation_window.h"
+#include "windows/message_sink.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,16 +4,16 @@
 // with --show half-bridge|full-bridge|centre-tapped, opens one window to be
 // looked at and used by hand.
 
-#include "about_program.h"
-#include "author_site.h"
-#include "bridge_floor_window.h"
-#include "bridge_window.h"
-#include "faq_window.h"
-#include "license_window.h"
-#include "message_sink.h"
-#include "support_window.h"
-#include "variants_calculation.h"
-#include "with_average_conclusion_window.h"
+#include "app/about_program.h"
+#include "app/author_site.h"
+#include "app/faq_window.h"
+#include "app/license_window.h"
+#include "app/support_window.h"
+#include "app/variants_calculation.h"
+#include "windows/bridge_floor_window.h"
+#include "windows/bridge_window.h"
+#include "windows/message_sink.h"
+#include "windows/with_average_conclusion_window.h"
 
 #include <QApplication>
 #include <QDir>
