@@ -19,10 +19,11 @@
 // field; lines after the 21st are ignored.
 
 #include "calc/calculation_message.h"
-#include "calc/design_calculation.h"
+#include "calc/result_rows.h"
 #include "calc/result_texts.h"
+#include "design/design_report.h"
 #include "fuzz_check.h"
-#include "input/design_fields_reader.h"
+#include "input/input_field.h"
 #include "input/input_texts.h"
 
 #include <algorithm>
@@ -31,23 +32,18 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 namespace ostrelta::fuzzing {
 namespace {
 
-struct TRoad {
-    TConverter_topology topology = TConverter_topology::Bridge_floor;
-    std::string separator = ",";
-    std::array<std::string, Field_count> texts;
-};
-
-TRoad Decode(std::string_view data)
+TDesign Decode(std::string_view data)
 {
-    TRoad road;
+    TDesign road;
+    road.separator = ",";
+    road.texts = {};
     const std::size_t header_end = std::min(data.find('\n'), data.size());
     const std::string_view header = data.substr(0, header_end);
     if (!header.empty()) {
@@ -94,9 +90,8 @@ constexpr std::array Core_rule_texts{
     TInput_text::Core_section_and_path_zero,
 };
 
-void Check_rejection(const TInput_rejection& rejection)
+void Check_rejection(const std::string& message)
 {
-    const std::string& message = rejection.message;
     Require(!message.empty(), "a rejection carries a message");
     bool names_a_field = false;
     for (int i = 0; i < Field_count; ++i) {
@@ -133,17 +128,6 @@ void Check_accepted(const TValidated_design& design)
     }
 }
 
-std::vector<float> Stored_values(const TDesign_results& r)
-{
-    std::vector<float> values{
-        r.P_load, r.U_supply_max, r.efficiency, r.efficiency_pct,  r.f_Hz,      r.P_used, r.S_window, r.S_core,
-        r.l_mean, r.B_work,       r.P_trial,    r.current_density, r.P_overall, r.U1,     r.w1,       r.L1,
-        r.L1_mH,  r.I1_rect,      r.I1_tri,     r.I1_max,          r.d1};
-    values.insert(values.end(), r.w2.begin(), r.w2.end());
-    values.insert(values.end(), r.d2.begin(), r.d2.end());
-    return values;
-}
-
 void Check_text(const std::string& text)
 {
     Require(!text.empty(), "a result text is not empty");
@@ -151,7 +135,7 @@ void Check_text(const std::string& text)
             "a result text says neither nan nor inf", text);
 }
 
-void Check_calculation(const TCalculation_outcome& outcome, const std::string& separator)
+void Check_calculation(const TCalculation_outcome& outcome, const std::optional<TResult_texts>& texts)
 {
     for (std::size_t i = 0; i < outcome.warnings.size(); ++i) {
         Require(Is_warning(outcome.warnings[i]), "only warnings are listed as warnings");
@@ -169,15 +153,13 @@ void Check_calculation(const TCalculation_outcome& outcome, const std::string& s
     for (float value : Stored_values(outcome.results)) {
         Require(std::isfinite(value), "every result of a run without error is finite");
     }
-    const TResult_texts t = Result_texts(outcome.results, separator);
-    for (const std::string* text : {&t.P_load, &t.P_used, &t.P_overall, &t.efficiency_pct, &t.U1, &t.I1_max, &t.I1_rect,
-                                    &t.I1_tri, &t.w1, &t.L1, &t.d1, &t.S_window, &t.S_core, &t.l_mean, &t.L1_caption}) {
-        Check_text(*text);
+    Require(texts.has_value(), "a run without error has result texts");
+    for (const TResult_row_spec& spec : Result_rows) {
+        for (int k = 0; k < (spec.per_output ? Output_count : 1); ++k) {
+            Check_text(texts->Text(spec.row, k));
+        }
     }
-    for (int k = 0; k < Output_count; ++k) {
-        Check_text(t.w2[k]);
-        Check_text(t.d2[k]);
-    }
+    Check_text(texts->L1_caption);
 }
 
 }  // namespace
@@ -187,15 +169,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace ostrelta;
     using namespace ostrelta::fuzzing;
-    const TRoad road = Decode(std::string_view(reinterpret_cast<const char*>(data), size));
-    const TInput_outcome input = Read_design_fields(road.texts, road.separator);
-    Require(!input.valueless_by_exception(), "the reading ends in one outcome");
-    if (const auto* rejection = std::get_if<TInput_rejection>(&input)) {
-        Check_rejection(*rejection);
-    } else if (const auto* design = std::get_if<TValidated_design>(&input)) {
-        Check_accepted(*design);
-        Check_calculation(Run_design_calculation(design->input, road.topology, design->mode), road.separator);
+    const TDesign road = Decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    const TDesign_report report = Evaluate_design(road);
+    switch (report.status) {
+    case TReport_status::Rejected:
+        Require(!report.accepted && !report.outcome, "a rejection is not calculated");
+        Check_rejection(report.rejection);
+        break;
+    case TReport_status::Silent:
+        // A silent end has nothing to check but that nothing was calculated.
+        Require(!report.accepted && !report.outcome, "a silent end is not calculated");
+        break;
+    case TReport_status::Error:
+    case TReport_status::Ok:
+        Require(report.accepted && report.outcome, "a calculated design was accepted");
+        Require(report.outcome->error.has_value() == (report.status == TReport_status::Error),
+                "the status says whether the run ended with an error");
+        Check_accepted(*report.accepted);
+        Check_calculation(*report.outcome, report.texts);
+        break;
     }
-    // A silent end has nothing to check.
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "calc/design_input.h"
 #include "calc/design_results.h"
+#include "calc/result_rows.h"
 
 #include <array>
 #include <string>
@@ -12,23 +13,20 @@ namespace ostrelta {
 // The text of every result row of a run without error, and the caption of the
 // inductance row, which names the unit (mH, or µH below 10 µH).
 struct TResult_texts {
-    std::string P_load;
-    std::string P_used;
-    std::string P_overall;
-    std::string efficiency_pct;
-    std::string U1;
-    std::string I1_max;
-    std::string I1_rect;
-    std::string I1_tri;
-    std::string w1;
-    std::string L1;
-    std::string d1;
-    std::array<std::string, Output_count> w2;
-    std::array<std::string, Output_count> d2;
-    std::string S_window;
-    std::string S_core;
-    std::string l_mean;
+    // By row; a row of a single value holds it in column 0.
+    std::array<std::array<std::string, Output_count>, Result_row_count> rows;
     std::string L1_caption;
+
+    const std::string& Text(TResult_row row, int output = 0) const
+    {
+        return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(output)];
+    }
+    const std::array<std::string, Output_count>& Outputs(TResult_row row) const
+    {
+        return rows[static_cast<std::size_t>(row)];
+    }
+    // The caption a row is shown with: the inductance row's names the unit.
+    std::string_view Caption(const TResult_row_spec& spec) const;
 };
 
 // Texts for the results of a run that ended without error, with the locale's

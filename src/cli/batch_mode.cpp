@@ -2,7 +2,7 @@
 
 #include "cli/batch_line_reader.h"
 #include "cli/cli_texts.h"
-#include "cli/design_report.h"
+#include "cli/exit_status.h"
 #include "cli/json_report.h"
 #include "cli/topology_names.h"
 
@@ -22,7 +22,7 @@ TInvalid_line Invalid(TCli_text text, std::string_view detail = {})
 
 }  // namespace
 
-std::variant<TDesign_request, TInvalid_line> Parse_batch_line(std::string_view line, const TDesign_defaults& defaults)
+std::variant<TDesign, TInvalid_line> Parse_batch_line(std::string_view line, const TDesign_defaults& defaults)
 {
     TBatch_line_reader reader;
     if (!nlohmann::json::sax_parse(line, &reader)) {
@@ -39,7 +39,7 @@ std::variant<TDesign_request, TInvalid_line> Parse_batch_line(std::string_view l
     if (reader.separator && !Is_suitable_separator(*reader.separator)) {
         return Invalid(TCli_text::Unsuitable_separator, *reader.separator);
     }
-    TDesign_request request = defaults.Request(reader.separator.value_or(defaults.separator));
+    TDesign request = defaults.Request(reader.separator.value_or(defaults.separator));
     request.topology = topology;
     for (int i = 0; i < Field_count; ++i) {
         if (auto& text = reader.field_texts[static_cast<std::size_t>(i)]) {
@@ -59,7 +59,7 @@ int Run_batch(std::istream& in, std::ostream& out, const TDesign_defaults& defau
         if (const auto* invalid = std::get_if<TInvalid_line>(&request)) {
             pending += Json_text(Json_invalid(invalid->message));
         } else {
-            pending += Json_text(Json_report(Evaluate_design(std::get<TDesign_request>(request))));
+            pending += Json_text(Json_report(Evaluate_design(std::get<TDesign>(request))));
         }
         pending += '\n';
         // Every answer goes out before the next line is waited for; while
@@ -69,7 +69,7 @@ int Run_batch(std::istream& in, std::ostream& out, const TDesign_defaults& defau
             out.flush();
             pending.clear();
             if (!out) {
-                return 74;
+                return Io_exit_status;
             }
         }
     }
@@ -77,7 +77,7 @@ int Run_batch(std::istream& in, std::ostream& out, const TDesign_defaults& defau
         out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
     }
     out.flush();
-    return in.bad() || !out ? 74 : 0;
+    return in.bad() || !out ? Io_exit_status : 0;
 }
 
 }  // namespace ostrelta

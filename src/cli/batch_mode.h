@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/design_defaults.h"
-#include "cli/design_request.h"
+#include "design/design.h"
 
 #include <istream>
 #include <ostream>
@@ -17,7 +17,7 @@ struct TInvalid_line {
 
 // Reads one batch line, {"topology": ..., "separator": ..., "fields": {...}};
 // what the line leaves out comes from `defaults`.
-std::variant<TDesign_request, TInvalid_line> Parse_batch_line(std::string_view line, const TDesign_defaults& defaults);
+std::variant<TDesign, TInvalid_line> Parse_batch_line(std::string_view line, const TDesign_defaults& defaults);
 
 // Answers every line of `in` with one JSON object on its own line of `out`,
 // in order; an answer is flushed before the next line is waited for. Returns

@@ -2,9 +2,9 @@
 
 namespace ostrelta {
 
-TDesign_request TDesign_defaults::Request(std::string_view request_separator) const
+TDesign TDesign_defaults::Request(std::string_view request_separator) const
 {
-    TDesign_request request;
+    TDesign request;
     request.topology = topology;
     request.separator = request_separator;
     request.texts = example ? Example_field_texts(request_separator) : Initial_field_texts();

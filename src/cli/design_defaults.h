@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/converter_topology.h"
-#include "cli/design_request.h"
+#include "design/design.h"
 #include "input/input_field.h"
 
 #include <string>
@@ -20,9 +20,9 @@ struct TDesign_defaults {
     bool example = false;
     std::vector<std::pair<TInput_field, std::string>> assignments;
 
-    // The request with every field's text: the window's initial text or the
+    // The design with every field's text: the window's initial text or the
     // example's (its numbers written with `separator`), then the assignments.
-    TDesign_request Request(std::string_view separator) const;
+    TDesign Request(std::string_view separator) const;
 };
 
 }  // namespace ostrelta

@@ -1,7 +1,11 @@
 #include "cli/json_report.h"
 
+#include "calc/result_rows.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace ostrelta {
@@ -40,7 +44,10 @@ public:
         object_.get_ref<json::object_t&>().reserve(members);
     }
 
-    void Add(const char* name, json value) { object_.get_ref<json::object_t&>().emplace_back(name, std::move(value)); }
+    void Add(const std::string& name, json value)
+    {
+        object_.get_ref<json::object_t&>().emplace_back(name, std::move(value));
+    }
 
     json Take() { return std::move(object_); }
 
@@ -56,77 +63,46 @@ json Json_message(TCalculation_message message)
     return builder.Take();
 }
 
-// A result the run did not reach is NaN and is left out.
-void Add_result(TObject_builder& results, const char* name, float value)
+// A result the run did not reach is NaN and is left out; a row of five is
+// left out when none of its values was reached.
+json Json_results(const TDesign_results& r, const std::optional<std::array<bool, Output_count>>& active)
 {
-    if (!std::isnan(value)) {
-        results.Add(name, Json_float(value));
+    TObject_builder results(Stored_results.size() + 1);
+    for (const TStored_result& stored : Stored_results) {
+        const std::string key(stored.key);
+        if (stored.value != nullptr) {
+            const float value = r.*stored.value;
+            if (!std::isnan(value)) {
+                results.Add(key, Json_float(value));
+            }
+        } else {
+            const auto& values = r.*stored.values;
+            if (!std::all_of(values.begin(), values.end(), [](float value) { return std::isnan(value); })) {
+                json list = json::array();
+                for (float value : values) {
+                    list.push_back(Json_float(value));
+                }
+                results.Add(key, std::move(list));
+            }
+        }
+        if (stored.value == &TDesign_results::P_load && active) {
+            results.Add("output_active", *active);
+        }
     }
-}
-
-void Add_outputs(TObject_builder& results, const char* name, const std::array<float, Output_count>& values)
-{
-    if (std::all_of(values.begin(), values.end(), [](float value) { return std::isnan(value); })) {
-        return;
-    }
-    json list = json::array();
-    for (float value : values) {
-        list.push_back(Json_float(value));
-    }
-    results.Add(name, std::move(list));
-}
-
-json Json_results(const TDesign_results& r)
-{
-    TObject_builder results(25);
-    Add_result(results, "P_load", r.P_load);
-    if (r.P_load != 0) {
-        results.Add("output_active", r.output_active);
-    }
-    Add_result(results, "U_supply_max", r.U_supply_max);
-    Add_result(results, "efficiency", r.efficiency);
-    Add_result(results, "efficiency_pct", r.efficiency_pct);
-    Add_result(results, "f_Hz", r.f_Hz);
-    Add_result(results, "P_used", r.P_used);
-    Add_result(results, "S_window", r.S_window);
-    Add_result(results, "S_core", r.S_core);
-    Add_result(results, "l_mean", r.l_mean);
-    Add_result(results, "B_work", r.B_work);
-    Add_result(results, "P_trial", r.P_trial);
-    Add_result(results, "current_density", r.current_density);
-    Add_result(results, "P_overall", r.P_overall);
-    Add_result(results, "U1", r.U1);
-    Add_result(results, "w1", r.w1);
-    Add_result(results, "L1", r.L1);
-    Add_result(results, "L1_mH", r.L1_mH);
-    Add_result(results, "I1_rect", r.I1_rect);
-    Add_result(results, "I1_tri", r.I1_tri);
-    Add_result(results, "I1_max", r.I1_max);
-    Add_result(results, "d1", r.d1);
-    Add_outputs(results, "w2", r.w2);
-    Add_outputs(results, "d2", r.d2);
     return results.Take();
 }
 
 json Json_texts(const TResult_texts& t)
 {
-    TObject_builder texts(16);
-    texts.Add("P_load", t.P_load);
-    texts.Add("P_used", t.P_used);
-    texts.Add("P_overall", t.P_overall);
-    texts.Add("efficiency_pct", t.efficiency_pct);
-    texts.Add("U1", t.U1);
-    texts.Add("I1_max", t.I1_max);
-    texts.Add("I1_rect", t.I1_rect);
-    texts.Add("I1_tri", t.I1_tri);
-    texts.Add("w1", t.w1);
-    texts.Add("L1", t.L1);
-    texts.Add("d1", t.d1);
-    texts.Add("w2", t.w2);
-    texts.Add("d2", t.d2);
-    texts.Add("S_window", t.S_window);
-    texts.Add("S_core", t.S_core);
-    texts.Add("l_mean", t.l_mean);
+    TObject_builder texts(Result_rows.size());
+    for (const TResult_row_spec& spec : Result_rows) {
+        const std::string key(spec.key);
+        if (spec.per_output) {
+            texts.Add(key, t.Outputs(spec.row));
+        } else {
+            texts.Add(key, t.Text(spec.row));
+        }
+    }
     return texts.Take();
 }
 
@@ -137,7 +113,8 @@ json Json_report(const TDesign_report& report)
     TObject_builder object(9);
     object.Add("status", Status_name(report.status));
     object.Add("core_entry_mode",
-               report.mode ? json(*report.mode == TCore_entry_mode::Toroidal ? "toroidal" : "manual") : json(nullptr));
+               report.accepted ? json(report.accepted->mode == TCore_entry_mode::Toroidal ? "toroidal" : "manual")
+                               : json(nullptr));
     object.Add("rejection", report.status == TReport_status::Rejected ? json(report.rejection) : json(nullptr));
     json warnings = json::array();
     json error = nullptr;
@@ -149,7 +126,7 @@ json Json_report(const TDesign_report& report)
         if (report.outcome->error) {
             error = Json_message(*report.outcome->error);
         }
-        results = Json_results(report.outcome->results);
+        results = Json_results(report.outcome->results, report.Active_outputs());
     }
     object.Add("warnings", std::move(warnings));
     object.Add("error", std::move(error));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/design_report.h"
+#include "design/design_report.h"
 
 #include <nlohmann/json.hpp>
 

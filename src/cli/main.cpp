@@ -4,9 +4,10 @@
 #include "cli/batch_mode.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
-#include "cli/design_report.h"
+#include "cli/exit_status.h"
 #include "cli/json_report.h"
 #include "cli/plain_report.h"
+#include "design/design_report.h"
 #include "input/locale_separator.h"
 
 #include <iostream>
@@ -14,9 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int Usage_exit_status = 64;
-constexpr int Io_exit_status = 74;
 
 int Calculate(const ostrelta::TCommand_line& command)
 {
@@ -30,7 +28,7 @@ int Calculate(const ostrelta::TCommand_line& command)
         }
     }
     std::cout.flush();
-    return std::cout ? ostrelta::Exit_status(report) : Io_exit_status;
+    return std::cout ? ostrelta::Exit_status(report) : ostrelta::Io_exit_status;
 }
 
 }  // namespace
@@ -45,16 +43,16 @@ int main(int argc, char** argv)  // NOLINT(bugprone-exception-escape)
     if (const auto* error = std::get_if<ostrelta::TUsage_error>(&parsed)) {
         std::cerr << "ostrelta-calc: " << error->message << '\n'
                   << ostrelta::Cli_text(ostrelta::TCli_text::Usage_hint) << '\n';
-        return Usage_exit_status;
+        return ostrelta::Usage_exit_status;
     }
     const auto& command = std::get<ostrelta::TCommand_line>(parsed);
     switch (command.action) {
     case ostrelta::TCli_action::Help:
         std::cout << ostrelta::Cli_text(ostrelta::TCli_text::Help);
-        return std::cout.flush() ? 0 : Io_exit_status;
+        return std::cout.flush() ? 0 : ostrelta::Io_exit_status;
     case ostrelta::TCli_action::Version:
         std::cout << "ostrelta-calc " OSTRELTA_VERSION "\n";
-        return std::cout.flush() ? 0 : Io_exit_status;
+        return std::cout.flush() ? 0 : ostrelta::Io_exit_status;
     case ostrelta::TCli_action::Batch: return ostrelta::Run_batch(std::cin, std::cout, command.design);
     case ostrelta::TCli_action::Calculate: break;
     }

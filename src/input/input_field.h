@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -45,6 +46,13 @@ constexpr TInput_field Field_at(int index)
 {
     return static_cast<TInput_field>(index);
 }
+
+// The two descriptions of the core: the ring dimensions of a toroid, and the
+// window area, cross-section and mean path length of a core of another shape.
+inline constexpr std::array<TInput_field, 3> Toroid_fields{TInput_field::D_outer, TInput_field::d_inner,
+                                                           TInput_field::h_height};
+inline constexpr std::array<TInput_field, 3> Core_parameter_fields{TInput_field::S_window, TInput_field::S_core,
+                                                                   TInput_field::l_mean};
 
 // The field's identifier, e.g. "U_load1".
 std::string_view Field_name(TInput_field field);

@@ -1,7 +1,6 @@
 #include "windows/calculation_window.h"
 
-#include "calc/design_calculation.h"
-#include "input/design_fields_reader.h"
+#include "design/design_report.h"
 #include "input/field_texts.h"
 #include "input/locale_separator.h"
 #include "windows/classic_window.h"
@@ -62,7 +61,7 @@ TCalculation_window::TCalculation_window(const TWindow_variant& variant, TMessag
     Create_hints();
     Connect_fields();
     setFixedSize(Client_width, client_->y() + variant.client_height);
-    inputs_->Edit(1)->setFocus();
+    inputs_->Edit(TInput_field::U_supply)->setFocus();
 }
 
 TCalculation_window::~TCalculation_window() = default;
@@ -132,8 +131,8 @@ void TCalculation_window::Create_hints()
 
 void TCalculation_window::Connect_fields()
 {
-    for (int field = 1; field <= Field_count; ++field) {
-        connect(inputs_->Edit(field), &QLineEdit::textChanged, results_, &TResult_group::Lower_curtain);
+    for (int index = 0; index < Field_count; ++index) {
+        connect(inputs_->Edit(Field_at(index)), &QLineEdit::textChanged, results_, &TResult_group::Lower_curtain);
     }
 }
 
@@ -143,45 +142,55 @@ void TCalculation_window::showEvent(QShowEvent* event)
     Centre_on_desktop(*this);
 }
 
+TDesign TCalculation_window::Design() const
+{
+    return {variant_.topology, separator_, mode_, inputs_->Texts()};
+}
+
 void TCalculation_window::Calculate()
 {
     results_->Raise_curtain();
-    const TInput_outcome input = Read_design_fields(inputs_->Texts(), separator_);
-    if (const auto* rejection = std::get_if<TInput_rejection>(&input)) {
+    Present(Evaluate_design(Design()));
+}
+
+// Shows what a calculation yielded, step by step as the user sees it: a
+// rejection with the curtain down; or the columns of the outputs in use, each
+// warning, then the error with the curtain down or the results.
+void TCalculation_window::Present(const TDesign_report& report)
+{
+    if (report.status == TReport_status::Rejected) {
         results_->Lower_curtain();
-        messages_.Show_message(this, QString::fromStdString(rejection->message));
+        messages_.Show_message(this, QString::fromStdString(report.rejection));
         return;
     }
-    const auto* design = std::get_if<TValidated_design>(&input);
-    if (design == nullptr) {
+    if (report.status == TReport_status::Silent) {
         // Both core descriptions hold values: nothing to calculate. The
         // window's commands keep the hidden set at "0", so this does not arise here.
         return;
     }
-    const TCalculation_outcome outcome = Run_design_calculation(design->input, variant_.topology, design->mode);
-    if (outcome.results.P_load != 0) {
-        results_->Show_outputs(outcome.results.output_active);
+    if (const auto active = report.Active_outputs()) {
+        results_->Show_outputs(*active);
     }
-    for (TCalculation_message warning : outcome.warnings) {
+    for (TCalculation_message warning : report.outcome->warnings) {
         messages_.Show_message(this, Qt_text(Message_text(warning)));
     }
-    if (outcome.error) {
+    if (report.outcome->error) {
         results_->Lower_curtain();
-        messages_.Show_message(this, Qt_text(Message_text(*outcome.error)));
+        messages_.Show_message(this, Qt_text(Message_text(*report.outcome->error)));
         return;
     }
-    results_->Write(Result_texts(outcome.results, separator_));
+    results_->Write(*report.texts);
 }
 
 void TCalculation_window::Enter_core_parameters()
 {
-    for (int field = 16; field <= 18; ++field) {
+    for (TInput_field field : Toroid_fields) {
         inputs_->Edit(field)->hide();
     }
-    for (int field = 16; field <= 18; ++field) {
+    for (TInput_field field : Toroid_fields) {
         inputs_->Edit(field)->setText(QStringLiteral("0"));
     }
-    for (int field = 19; field <= 21; ++field) {
+    for (TInput_field field : Core_parameter_fields) {
         inputs_->Edit(field)->show();
     }
     Set_core_entry_mode(TCore_entry_mode::Manual);
@@ -191,8 +200,10 @@ void TCalculation_window::Enter_core_parameters()
 void TCalculation_window::Cancel_core_parameters()
 {
     inputs_->Show_toroid_set(true);
-    for (int field = 16; field <= 21; ++field) {
-        inputs_->Edit(field)->setText(QStringLiteral("0"));
+    for (const auto& core_set : {Toroid_fields, Core_parameter_fields}) {
+        for (TInput_field field : core_set) {
+            inputs_->Edit(field)->setText(QStringLiteral("0"));
+        }
     }
     Set_core_entry_mode(TCore_entry_mode::Toroidal);
     results_->Lower_curtain();

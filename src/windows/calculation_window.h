@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/core_entry_mode.h"
+#include "design/design.h"
 
 #include <QDialog>
 
@@ -13,6 +14,7 @@ class QStatusBar;
 
 namespace ostrelta {
 
+struct TDesign_report;
 struct TWindow_variant;
 class THint_tracker;
 class TInput_group;
@@ -37,6 +39,9 @@ public:
     void Fill_example();
 
     TCore_entry_mode Core_entry_mode() const { return mode_; }
+    // The design in the window as it stands: its converter, the locale's
+    // decimal separator, the core entry mode and the texts of the fields.
+    TDesign Design() const;
     TInput_group* Inputs() const { return inputs_; }
     TResult_group* Results() const { return results_; }
     QStatusBar* Status_bar() const { return status_bar_; }
@@ -51,6 +56,7 @@ private:
     void Create_hints();
     void Connect_fields();
     void Set_core_entry_mode(TCore_entry_mode mode);
+    void Present(const TDesign_report& report);
 
     const TWindow_variant& variant_;
     TMessage_sink& messages_;

@@ -1,5 +1,6 @@
 #include "windows/input_group.h"
 
+#include "calc/design_input.h"
 #include "windows/up_down.h"
 #include "windows/window_grid.h"
 #include "windows/window_texts.h"
@@ -15,22 +16,29 @@ namespace {
 
 constexpr int Rows = 8;
 constexpr int Edit_width = 56;
-constexpr int First_toroid_field = 16;
-constexpr int First_parameter_field = 19;
 
-// Where edit box `field` (1 to 21) stands: x, top and height.
-QRect Edit_geometry(int field)
+// The number in the name of a field's edit box: 1 for the supply voltage.
+int Box_number(TInput_field field)
 {
-    if (field <= 5) {
-        return {Value_x, Row_top(field), Edit_width, field <= 2 ? 18 : 17};
+    return Field_index(field) + 1;
+}
+
+// Where a field's edit box stands: the five single values in rows 1 to 5, the
+// loads' voltages and currents in the output columns of rows 6 and 7, and
+// either core set in the first three columns of row 8.
+QRect Edit_geometry(TInput_field field)
+{
+    const int index = Field_index(field);
+    if (field <= TInput_field::F_kHz) {
+        return {Value_x, Row_top(index + 1), Edit_width, field <= TInput_field::U_rise_pct ? 18 : 17};
     }
-    if (field <= 15) {
-        const int output = (field - 6) % 5 + 1;
-        return {Output_column_x(output), Row_top(field <= 10 ? 6 : 7), Edit_width, 17};
+    if (field <= TInput_field::I_load5) {
+        const int output = (index - Field_index(TInput_field::U_load1)) % Output_count + 1;
+        return {Output_column_x(output), Row_top(field <= TInput_field::U_load5 ? 6 : 7), Edit_width, 17};
     }
-    const int place = (field - First_toroid_field) % 3 + 1;
-    const int top = field < First_parameter_field ? Row_top(8) : Row_top(8) + 1;
-    return {Output_column_x(place), top, Edit_width, 17};
+    const bool toroid = field < TInput_field::S_window;
+    const int place = (index - Field_index(TInput_field::D_outer)) % 3 + 1;
+    return {Output_column_x(place), toroid ? Row_top(8) : Row_top(8) + 1, Edit_width, 17};
 }
 
 }  // namespace
@@ -59,58 +67,60 @@ void TInput_group::Create_rows(const TWindow_variant& variant)
 void TInput_group::Create_edits(const TWindow_variant& variant)
 {
     const TField_texts initial = Initial_field_texts();
-    for (int field = 1; field <= Field_count; ++field) {
-        auto* edit = new QLineEdit(QString::fromStdString(initial[static_cast<std::size_t>(field - 1)]), this);
-        edit->setObjectName(variant.Name("Edit", field));
-        edit->setStatusTip(Edit_hint(field));
+    for (int index = 0; index < Field_count; ++index) {
+        const TInput_field field = Field_at(index);
+        auto* edit = new QLineEdit(QString::fromStdString(initial[static_cast<std::size_t>(index)]), this);
+        edit->setObjectName(variant.Name("Edit", Box_number(field)));
+        edit->setStatusTip(Edit_hint(Box_number(field)));
         edit->setToolTip(edit->statusTip());
         edit->setAccessibleName(edit->statusTip());
         edit->setGeometry(Edit_geometry(field));
-        edit->setVisible(field < First_parameter_field);
-        edits_[static_cast<std::size_t>(field - 1)] = edit;
+        edit->setVisible(field < TInput_field::S_window);
+        edits_[static_cast<std::size_t>(index)] = edit;
     }
     // Tab goes through the boxes in field order; hidden boxes are skipped.
-    for (int field = 1; field < Field_count; ++field) {
-        setTabOrder(Edit(field), Edit(field + 1));
+    for (std::size_t i = 1; i < edits_.size(); ++i) {
+        setTabOrder(edits_[i - 1], edits_[i]);
     }
 }
 
 void TInput_group::Create_spinner(const TWindow_variant& variant)
 {
-    spinner_ = new TUp_down(Edit(2), 15, this);
+    QLineEdit* rise = Edit(TInput_field::U_rise_pct);
+    spinner_ = new TUp_down(rise, 15, this);
     spinner_->setObjectName(variant.Name("UpDown", 1));
     spinner_->setGeometry(416, 30, 16, 18);
-    spinner_->setStatusTip(Edit(2)->statusTip());
-    spinner_->setToolTip(Edit(2)->statusTip());
-    spinner_->setAccessibleName(Edit(2)->statusTip());
+    spinner_->setStatusTip(rise->statusTip());
+    spinner_->setToolTip(rise->statusTip());
+    spinner_->setAccessibleName(rise->statusTip());
     for (QToolButton* button : {spinner_->Up_button(), spinner_->Down_button()}) {
-        button->setToolTip(Edit(2)->statusTip());
-        button->setAccessibleName(Edit(2)->statusTip());
+        button->setToolTip(rise->statusTip());
+        button->setAccessibleName(rise->statusTip());
     }
 }
 
 TField_texts TInput_group::Texts() const
 {
     TField_texts texts;
-    for (int field = 1; field <= Field_count; ++field) {
-        texts[static_cast<std::size_t>(field - 1)] = Edit(field)->text().toStdString();
+    for (std::size_t i = 0; i < edits_.size(); ++i) {
+        texts[i] = edits_[i]->text().toStdString();
     }
     return texts;
 }
 
 void TInput_group::Write_texts(const TField_texts& texts)
 {
-    for (int field = 1; field <= Field_count; ++field) {
-        Edit(field)->setText(QString::fromStdString(texts[static_cast<std::size_t>(field - 1)]));
+    for (std::size_t i = 0; i < edits_.size(); ++i) {
+        edits_[i]->setText(QString::fromStdString(texts[i]));
     }
 }
 
 void TInput_group::Show_toroid_set(bool toroid)
 {
-    for (int field = First_toroid_field; field < First_parameter_field; ++field) {
+    for (TInput_field field : Toroid_fields) {
         Edit(field)->setVisible(toroid);
     }
-    for (int field = First_parameter_field; field <= Field_count; ++field) {
+    for (TInput_field field : Core_parameter_fields) {
         Edit(field)->setVisible(!toroid);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "input/field_texts.h"
 #include "input/input_field.h"
-
 #include "windows/framed_group.h"
 
 #include <array>
@@ -20,8 +19,7 @@ class TInput_group final : public TFramed_group {
 public:
     TInput_group(const TWindow_variant& variant, QWidget* parent);
 
-    // The edit box of field number `field`, 1 to 21.
-    QLineEdit* Edit(int field) const { return edits_.at(static_cast<std::size_t>(field) - 1); }
+    QLineEdit* Edit(TInput_field field) const { return edits_[static_cast<std::size_t>(Field_index(field))]; }
     TUp_down* Spinner() const { return spinner_; }
 
     TField_texts Texts() const;

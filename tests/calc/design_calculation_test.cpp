@@ -211,15 +211,15 @@ TEST(ResultTexts, InductanceBelowTenMicrohenriesIsShownInMicrohenries)
     EXPECT_SAME_FLOAT(low.results.L1, 4.4966309e-6f);
     EXPECT_FALSE(low.error.has_value());
     const TResult_texts low_texts = Result_texts(low.results, ",");
-    EXPECT_EQ(low_texts.L1, "4,497");
+    EXPECT_EQ(low_texts.Text(TResult_row::L1), "4,497");
     EXPECT_EQ(low_texts.L1_caption, Calc_text(TCalc_text::L1_caption_uH));
-    EXPECT_EQ(low_texts.I1_tri, "205,04");
-    EXPECT_EQ(low_texts.I1_max, "206,15");
+    EXPECT_EQ(low_texts.Text(TResult_row::I1_tri), "205,04");
+    EXPECT_EQ(low_texts.Text(TResult_row::I1_max), "206,15");
 
     // The next run with the example switches the caption back.
     const TResult_texts back = Result_texts(Run_toroid(Example_input()).results, ",");
     EXPECT_EQ(back.L1_caption, Calc_text(TCalc_text::L1_caption_mH));
-    EXPECT_EQ(back.L1, "4,497");
+    EXPECT_EQ(back.Text(TResult_row::L1), "4,497");
 }
 
 TEST(ResultTexts, TenMicrohenryBoundaryFollowsTheDouble)
@@ -228,10 +228,10 @@ TEST(ResultTexts, TenMicrohenryBoundaryFollowsTheDouble)
     TDesign_results r = Run_toroid(Example_input()).results;
     r.L1 = 0.00001f;
     r.L1_mH = 0.01f;
-    EXPECT_EQ(Result_texts(r, ",").L1, "10,000");
+    EXPECT_EQ(Result_texts(r, ",").Text(TResult_row::L1), "10,000");
     EXPECT_EQ(Result_texts(r, ",").L1_caption, Calc_text(TCalc_text::L1_caption_uH));
     r.L1 = std::nextafter(0.00001f, 1.0f);
-    EXPECT_EQ(Result_texts(r, ",").L1, "0,010");
+    EXPECT_EQ(Result_texts(r, ",").Text(TResult_row::L1), "0,010");
     EXPECT_EQ(Result_texts(r, ",").L1_caption, Calc_text(TCalc_text::L1_caption_mH));
 }
 
@@ -240,7 +240,7 @@ TEST(ResultTexts, SecondaryTurnsBelowOneAreSaidInWords)
     TDesign_results r = Run_toroid(Example_input()).results;
     r.w2 = {0.99f, 1.0f, 1.4f, 2.5f, 0.0f};
     const TResult_texts t = Result_texts(r, ",");
-    EXPECT_EQ(t.w2, (std::array<std::string, 5>{"Менее 1", "1", "1", "3", "Менее 1"}));
+    EXPECT_EQ(t.Outputs(TResult_row::w2), (std::array<std::string, 5>{"Менее 1", "1", "1", "3", "Менее 1"}));
 }
 
 TEST(ResultTexts, InactiveOutputsStillGetTexts)
@@ -248,8 +248,8 @@ TEST(ResultTexts, InactiveOutputsStillGetTexts)
     const TCalculation_outcome outcome = Run_toroid(Example_with_single_load(50, 3));
     EXPECT_EQ(outcome.results.output_active, (std::array<bool, 5>{true, false, false, false, false}));
     const TResult_texts t = Result_texts(outcome.results, ",");
-    EXPECT_EQ(t.w2[1], "Менее 1");
-    EXPECT_EQ(t.d2[1], "0,00");
+    EXPECT_EQ(t.Text(TResult_row::w2, 1), "Менее 1");
+    EXPECT_EQ(t.Text(TResult_row::d2, 1), "0,00");
 }
 
 TEST(ResultTexts, CentreTappedPrimaryOfOverAThousandVoltsKeepsFourDigits)
@@ -258,7 +258,7 @@ TEST(ResultTexts, CentreTappedPrimaryOfOverAThousandVoltsKeepsFourDigits)
     input.U_supply = 500;
     const TCalculation_outcome outcome = Run_toroid(input, Topology::With_average_conclusion);
     EXPECT_SAME_FLOAT(outcome.results.U1, 1199.2f);
-    EXPECT_EQ(Result_texts(outcome.results, ",").U1, "1199,0");
+    EXPECT_EQ(Result_texts(outcome.results, ",").Text(TResult_row::U1), "1199,0");
 }
 
 }  // namespace

@@ -19,17 +19,6 @@ namespace {
 using Msg = TCalculation_message;
 using Topology = TConverter_topology;
 
-std::vector<float> Stored_values(const TDesign_results& r)
-{
-    std::vector<float> values{
-        r.P_load, r.U_supply_max, r.efficiency, r.efficiency_pct,  r.f_Hz,      r.P_used, r.S_window, r.S_core,
-        r.l_mean, r.B_work,       r.P_trial,    r.current_density, r.P_overall, r.U1,     r.w1,       r.L1,
-        r.L1_mH,  r.I1_rect,      r.I1_tri,     r.I1_max,          r.d1};
-    values.insert(values.end(), r.w2.begin(), r.w2.end());
-    values.insert(values.end(), r.d2.begin(), r.d2.end());
-    return values;
-}
-
 // Every stored value is finite; one the run did not reach is NaN.
 bool Stores_no_infinity(const TDesign_results& r)
 {
@@ -209,9 +198,10 @@ TEST(UnworkableInput, SweepOfExtremeInputsNeverShowsANonFiniteValue)
             ASSERT_TRUE(std::isfinite(value));
         }
         const TResult_texts t = Result_texts(outcome.results, ",");
-        for (const std::string& text : {t.P_load, t.P_used, t.P_overall, t.efficiency_pct, t.U1, t.I1_max, t.w1, t.L1,
-                                        t.d1, t.S_window, t.S_core, t.l_mean}) {
-            ASSERT_EQ(text.find_first_of("NI"), std::string::npos) << text;
+        for (const auto& row : t.rows) {
+            for (const std::string& text : row) {
+                ASSERT_EQ(text.find_first_of("NI"), std::string::npos) << text;
+            }
         }
     }
 }

@@ -1,8 +1,10 @@
 // The worked example in each of the three converters: every stored result as
-// an exact float, the one warning, and every text the window shows.
+// an exact float, the one warning, and every text the window shows (the
+// texts shared with the tests of the front ends).
 
 #include "calc/design_calculation.h"
 #include "calc/result_texts.h"
+#include "shared/worked_example.h"
 #include "test_support.h"
 
 #include <array>
@@ -15,18 +17,17 @@ struct TTopology_case {
     const char* name;
     TConverter_topology topology;
     float U1, w1, L1, L1_mH, I1_rect, I1_tri, I1_max, d1;
-    const char *U1_text, *I1_max_text, *I1_rect_text, *I1_tri_text, *w1_text, *L1_text, *d1_text;
 
     friend void PrintTo(const TTopology_case& c, std::ostream* os) { *os << c.name; }
 };
 
 const TTopology_case Topology_cases[] = {
     {"HalfBridge", TConverter_topology::Bridge_floor, 184.39999f, 47.055820f, 0.0044966307f, 4.4966307f, 1.11f, 0.21f,
-     1.32f, 0.68934751f, "184,4", "1,32", "1,11", "0,21", "47", "4,497", "0,69"},
+     1.32f, 0.68934751f},
     {"FullBridge", TConverter_topology::Bridge, 370.39999f, 94.519936f, 0.018142927f, 18.142927f, 0.55f, 0.10f, 0.65f,
-     0.48373544f, "370,4", "0,65", "0,55", "0,10", "95", "18,143", "0,48"},
+     0.48373544f},
     {"CentreTapped", TConverter_topology::With_average_conclusion, 743.20001f, 189.65231f, 0.073042698f, 73.042702f,
-     0.55f, 0.10f, 0.65f, 0.48373544f, "743,2", "0,65", "0,55", "0,10", "190", "73,043", "0,48"},
+     0.55f, 0.10f, 0.65f, 0.48373544f},
 };
 
 class WorkedExample : public ::testing::TestWithParam<TTopology_case> {};
@@ -87,23 +88,16 @@ TEST_P(WorkedExample, ShowsTheTextsOfEveryResultRow)
         Run_design_calculation(Example_input(), c.topology, TCore_entry_mode::Toroidal);
     const TResult_texts t = Result_texts(outcome.results, ",");
 
-    EXPECT_EQ(t.P_load, "200,0");
-    EXPECT_EQ(t.P_used, "203,8");
-    EXPECT_EQ(t.P_overall, "387");
-    EXPECT_EQ(t.efficiency_pct, "98,1");
-    EXPECT_EQ(t.U1, c.U1_text);
-    EXPECT_EQ(t.I1_max, c.I1_max_text);
-    EXPECT_EQ(t.I1_rect, c.I1_rect_text);
-    EXPECT_EQ(t.I1_tri, c.I1_tri_text);
-    EXPECT_EQ(t.w1, c.w1_text);
-    EXPECT_EQ(t.L1, c.L1_text);
+    const TExample_texts& expected = Worked_example_of(c.topology);
+    for (const TResult_row_spec& spec : Result_rows) {
+        SCOPED_TRACE(std::string(spec.key));
+        const std::vector<std::string>& row = expected.Row(spec.row);
+        ASSERT_EQ(row.size(), spec.per_output ? 5u : 1u);
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            EXPECT_EQ(t.Text(spec.row, static_cast<int>(k)), row[k]);
+        }
+    }
     EXPECT_EQ(t.L1_caption, "Индуктивность первичной обмотки Т2 L1, мГн");
-    EXPECT_EQ(t.d1, c.d1_text);
-    EXPECT_EQ(t.w2, (std::array<std::string, 5>{"13", "6", "3", "2", "10"}));
-    EXPECT_EQ(t.d2, (std::array<std::string, 5>{"1,04", "0,60", "0,60", "0,42", "0,33"}));
-    EXPECT_EQ(t.S_window, "4,909");
-    EXPECT_EQ(t.S_core, "0,825");
-    EXPECT_EQ(t.l_mean, "10,210");
 }
 
 TEST_P(WorkedExample, WritesThePointWhereTheLocaleUsesIt)
@@ -111,9 +105,9 @@ TEST_P(WorkedExample, WritesThePointWhereTheLocaleUsesIt)
     const TCalculation_outcome outcome =
         Run_design_calculation(Example_input(), GetParam().topology, TCore_entry_mode::Toroidal);
     const TResult_texts t = Result_texts(outcome.results, ".");
-    EXPECT_EQ(t.P_used, "203.8");
-    EXPECT_EQ(t.l_mean, "10.210");
-    EXPECT_EQ(t.d2[4], "0.33");
+    EXPECT_EQ(t.Text(TResult_row::P_used), "203.8");
+    EXPECT_EQ(t.Text(TResult_row::l_mean), "10.210");
+    EXPECT_EQ(t.Text(TResult_row::d2, 4), "0.33");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllConverters, WorkedExample, ::testing::ValuesIn(Topology_cases),

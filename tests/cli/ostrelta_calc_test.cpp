@@ -5,6 +5,9 @@
 
 #include "calc/calc_texts.h"
 #include "calc/calculation_message.h"
+#include "calc/result_rows.h"
+#include "cli/topology_names.h"
+#include "shared/worked_example.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,26 +51,34 @@ std::uint32_t Bits(float value)
     return std::bit_cast<std::uint32_t>(value);
 }
 
-TEST(PlainOutput, ExampleShowsTheWarningThenEveryRow)
+// The warning, then every row of the worked example, caption and values
+// separated by tabs.
+std::vector<std::string> Example_lines(TConverter_topology topology)
 {
-    const TProcess_result run = Calc({"--example", "--separator", ","});
-    EXPECT_EQ(run.exit_status, 0);
-    const std::vector<std::string> lines = Lines_of(run.out);
-    ASSERT_EQ(lines.size(), 17u);
-    EXPECT_EQ(lines[0], Message_text(TCalculation_message::Triangular_current_high));
-    EXPECT_EQ(lines[1], Row(TCalc_text::Row_P_load, "200,0"));
-    EXPECT_EQ(lines[3], Row(TCalc_text::Row_P_overall, "387"));
-    EXPECT_EQ(lines[10], Row(TCalc_text::L1_caption_mH, "4,497"));
-    EXPECT_EQ(lines[12], Row(TCalc_text::Row_w2, "13\t6\t3\t2\t10"));
-    EXPECT_EQ(lines[13], Row(TCalc_text::Row_d2, "1,04\t0,60\t0,60\t0,42\t0,33"));
-    EXPECT_EQ(lines[16], Row(TCalc_text::Row_l_mean, "10,210"));
+    std::vector<std::string> lines{std::string(Message_text(TCalculation_message::Triangular_current_high))};
+    const TExample_texts& example = Worked_example_of(topology);
+    for (const TResult_row_spec& spec : Result_rows) {
+        std::string line(Calc_text(spec.caption));
+        for (const std::string& value : example.Row(spec.row)) {
+            line += "\t" + value;
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
-TEST(PlainOutput, TopologyChangesThePrimary)
+class PlainExample : public ::testing::TestWithParam<TExample_texts> {};
+
+TEST_P(PlainExample, ShowsTheWarningThenEveryRow)
 {
-    const TProcess_result run = Calc({"--example", "--separator=,", "--topology", "centre-tapped"});
-    EXPECT_EQ(Lines_of(run.out)[5], Row(TCalc_text::Row_U1, "743,2"));
+    const TProcess_result run =
+        Calc({"--example", "--separator", ",", "--topology", std::string(Topology_name(GetParam().topology))});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_EQ(Lines_of(run.out), Example_lines(GetParam().topology));
 }
+
+INSTANTIATE_TEST_SUITE_P(AllConverters, PlainExample, ::testing::ValuesIn(Worked_example),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlainOutput, ManualCoreAndInactiveOutputsLeaveTheirColumnsOut)
 {
@@ -134,8 +145,12 @@ TEST(JsonOutput, ExampleNumbersReadBackToTheIdenticalFloats)
     EXPECT_EQ(results["output_active"], json::array({true, true, true, true, true}));
     EXPECT_EQ(results.size(), 24u);
 
-    EXPECT_EQ(object["texts"]["P_used"], "203,8");
-    EXPECT_EQ(object["texts"]["w2"], json::array({"13", "6", "3", "2", "10"}));
+    const TExample_texts& example = Worked_example_of(TConverter_topology::Bridge_floor);
+    ASSERT_EQ(object["texts"].size(), Result_rows.size());
+    for (const TResult_row_spec& spec : Result_rows) {
+        const json& text = object["texts"][std::string(spec.key)];
+        EXPECT_EQ(spec.per_output ? text : json::array({text}), json(example.Row(spec.row))) << spec.key;
+    }
     EXPECT_EQ(object["L1_caption"], Calc_text(TCalc_text::L1_caption_mH));
 }
 
@@ -202,6 +217,35 @@ INSTANTIATE_TEST_SUITE_P(
                       TExit_case{"Version", {"--version"}, 0, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Failed writes ----------------------------------------------------------
+
+struct TFull_disk_case {
+    const char* name;
+    std::string arguments;  // for the shell, after the program
+    std::string input;
+    friend void PrintTo(const TFull_disk_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class FullDisk : public ::testing::TestWithParam<TFull_disk_case> {};
+
+// Standard output goes to /dev/full, where every write fails.
+TEST_P(FullDisk, EndsWithStatus74)
+{
+    const TProcess_result run =
+        Run_process("/bin/sh", {"-c", "exec \"$0\" " + GetParam().arguments + " > /dev/full", OSTRELTA_CALC_PATH},
+                    GetParam().input, {"LC_ALL=C"});
+    EXPECT_EQ(run.exit_status, 74);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullDisk,
+                         ::testing::Values(TFull_disk_case{"Plain", "--example", ""},
+                                           TFull_disk_case{"Json", "--example --json", ""},
+                                           TFull_disk_case{"Rejected", "U_supply=", ""},
+                                           TFull_disk_case{"Help", "--help", ""},
+                                           TFull_disk_case{"Version", "--version", ""},
+                                           TFull_disk_case{"Batch", "--batch --example", "{}\n{}\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Batch ------------------------------------------------------------------
 
 TEST(BatchMode, AnswersEveryLineInOrderAndGoesOnAfterAMalformedOne)
@@ -224,7 +268,7 @@ TEST(BatchMode, AnswersEveryLineInOrderAndGoesOnAfterAMalformedOne)
     EXPECT_FALSE(json::parse(lines[1])["message"].get<std::string>().empty());
     const json full_bridge = json::parse(lines[2]);
     EXPECT_EQ(full_bridge["status"], "ok");
-    EXPECT_EQ(full_bridge["texts"]["U1"], "370,4");
+    EXPECT_EQ(full_bridge["texts"]["U1"], Worked_example_of(TConverter_topology::Bridge).Row(TResult_row::U1)[0]);
     EXPECT_EQ(json::parse(lines[3])["status"], "invalid");
     EXPECT_EQ(json::parse(lines[4])["status"], "silent");
 }

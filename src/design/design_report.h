@@ -1,10 +1,11 @@
 #pragma once
 
 #include "calc/calculation_outcome.h"
-#include "calc/core_entry_mode.h"
 #include "calc/result_texts.h"
-#include "cli/design_request.h"
+#include "design/design.h"
+#include "input/validated_design.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -17,20 +18,21 @@ enum class TReport_status {
     Silent,    // both core descriptions were filled in: nothing is calculated
 };
 
-// Everything one design request yields, from the field texts to the result texts.
+// Everything one design yields, from the field texts to the result texts.
 struct TDesign_report {
     TReport_status status = TReport_status::Silent;
-    std::optional<TCore_entry_mode> mode;         // when the fields were accepted
+    std::optional<TValidated_design> accepted;    // the values read, when the fields were accepted
     std::string rejection;                        // when rejected
     std::optional<TCalculation_outcome> outcome;  // when the calculation ran
     std::optional<TResult_texts> texts;           // when Ok
+
+    // Which outputs carry a load, once the calculation has found a load at
+    // all; with no load (an error) nothing is said about them.
+    std::optional<std::array<bool, Output_count>> Active_outputs() const;
 };
 
-// Reads the field texts as a window does and runs the calculation on them.
-TDesign_report Evaluate_design(const TDesign_request& request);
-
-// 0 for results without error, 1 for a calculation error, 2 for a rejected
-// input or the end without a message.
-int Exit_status(const TDesign_report& report);
+// Reads the field texts as a calculation window does, runs the calculation on
+// them and writes the result texts with the design's separator.
+TDesign_report Evaluate_design(const TDesign& design);
 
 }  // namespace ostrelta

@@ -1,0 +1,261 @@
+// The command-line calculator's readers, called directly: the arguments, the
+// lines of a batch and the batch loop itself.
+
+#include "cli/batch_mode.h"
+#include "cli/cli_texts.h"
+#include "cli/command_line.h"
+#include "input/field_texts.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ostrelta::testing {
+namespace {
+
+std::string Problem(TCli_text text, const std::string& detail = {})
+{
+    std::string message(Cli_text(text));
+    if (!detail.empty()) {
+        message += ": " + detail;
+    }
+    return message;
+}
+
+// ---- Arguments --------------------------------------------------------------
+
+struct TArguments_case {
+    const char* name;
+    std::vector<std::string> arguments;
+    TCli_action action;
+    bool json;
+    TConverter_topology topology;
+    std::string separator;
+    bool example;
+    std::vector<std::pair<TInput_field, std::string>> assignments;
+    friend void PrintTo(const TArguments_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class CommandLine : public ::testing::TestWithParam<TArguments_case> {};
+
+TEST_P(CommandLine, ReadsTheArguments)
+{
+    const TArguments_case& c = GetParam();
+    const auto parsed = Parse_command_line(c.arguments, ",");
+    ASSERT_TRUE(std::holds_alternative<TCommand_line>(parsed)) << std::get<TUsage_error>(parsed).message;
+    const TCommand_line& command = std::get<TCommand_line>(parsed);
+    EXPECT_EQ(command.action, c.action);
+    EXPECT_EQ(command.json, c.json);
+    EXPECT_EQ(command.design.topology, c.topology);
+    EXPECT_EQ(command.design.separator, c.separator);
+    EXPECT_EQ(command.design.example, c.example);
+    EXPECT_EQ(command.design.assignments, c.assignments);
+}
+
+constexpr auto Half = TConverter_topology::Bridge_floor;
+constexpr auto Calculate = TCli_action::Calculate;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    ::testing::Values(
+        TArguments_case{"Nothing", {}, Calculate, false, Half, ",", false, {}},
+        TArguments_case{"TopologyApart",
+                        {"--topology", "full-bridge"},
+                        Calculate,
+                        false,
+                        TConverter_topology::Bridge,
+                        ",",
+                        false,
+                        {}},
+        TArguments_case{"TopologyJoined",
+                        {"--topology=centre-tapped"},
+                        Calculate,
+                        false,
+                        TConverter_topology::With_average_conclusion,
+                        ",",
+                        false,
+                        {}},
+        TArguments_case{
+            "SeparatorOfSeveralBytes", {"--separator", "\u066B"}, Calculate, false, Half, "\u066B", false, {}},
+        TArguments_case{"ExampleAsJson", {"--example", "--json"}, Calculate, true, Half, ",", true, {}},
+        TArguments_case{"Batch", {"--batch", "--separator=."}, TCli_action::Batch, false, Half, ".", false, {}},
+        TArguments_case{
+            "HelpStopsTheReading", {"--help", "--frobnicate"}, TCli_action::Help, false, Half, ",", false, {}},
+        TArguments_case{"Version", {"--version"}, TCli_action::Version, false, Half, ",", false, {}},
+        TArguments_case{"AssignmentsInOrder",
+                        {"U_supply=310", "B_sat=0,38", "U_supply=", "l_mean=a=b"},
+                        Calculate,
+                        false,
+                        Half,
+                        ",",
+                        false,
+                        {{TInput_field::U_supply, "310"},
+                         {TInput_field::B_sat, "0,38"},
+                         {TInput_field::U_supply, ""},
+                         {TInput_field::l_mean, "a=b"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TUsage_case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string message;
+    friend void PrintTo(const TUsage_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class CommandLineMistake : public ::testing::TestWithParam<TUsage_case> {};
+
+TEST_P(CommandLineMistake, IsNamedWithWhatWasWrong)
+{
+    const auto parsed = Parse_command_line(GetParam().arguments, ",");
+    ASSERT_TRUE(std::holds_alternative<TUsage_error>(parsed));
+    EXPECT_EQ(std::get<TUsage_error>(parsed).message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineMistake,
+    ::testing::Values(
+        TUsage_case{"UnknownOption", {"--frobnicate"}, Problem(TCli_text::Unknown_option, "--frobnicate")},
+        TUsage_case{"ValueOnAFlag", {"--json=yes"}, Problem(TCli_text::Unknown_option, "--json=yes")},
+        TUsage_case{
+            "MissingValue", {"--example", "--topology"}, Problem(TCli_text::Missing_option_value, "--topology")},
+        TUsage_case{"UnknownTopology", {"--topology", "flyback"}, Problem(TCli_text::Unknown_topology, "flyback")},
+        TUsage_case{"DigitAsSeparator", {"--separator=5"}, Problem(TCli_text::Unsuitable_separator, "5")},
+        TUsage_case{"LetterEAsSeparator", {"--separator", "e"}, Problem(TCli_text::Unsuitable_separator, "e")},
+        TUsage_case{"EmptySeparator", {"--separator="}, Problem(TCli_text::Unsuitable_separator) + ": "},
+        TUsage_case{"NotAnAssignment", {"310"}, Problem(TCli_text::Not_an_assignment, "310")},
+        TUsage_case{"UnknownField", {"V_supply=310"}, Problem(TCli_text::Unknown_field, "V_supply")},
+        TUsage_case{"FieldNameIsCaseSensitive", {"u_supply=310"}, Problem(TCli_text::Unknown_field, "u_supply")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Batch lines ------------------------------------------------------------
+
+TDesign_defaults Defaults()
+{
+    TDesign_defaults defaults;
+    defaults.separator = ",";
+    defaults.assignments = {{TInput_field::F_kHz, "50"}};
+    return defaults;
+}
+
+TEST(BatchLine, WhatALineLeavesOutComesFromTheCommandLine)
+{
+    const auto read = Parse_batch_line("{}", Defaults());
+    ASSERT_TRUE(std::holds_alternative<TDesign>(read));
+    const TDesign& design = std::get<TDesign>(read);
+    EXPECT_EQ(design.topology, TConverter_topology::Bridge_floor);
+    EXPECT_EQ(design.separator, ",");
+    TField_texts expected = Initial_field_texts();
+    expected[static_cast<std::size_t>(Field_index(TInput_field::F_kHz))] = "50";
+    EXPECT_EQ(design.texts, expected);
+}
+
+TEST(BatchLine, SetsTopologySeparatorAndFields)
+{
+    TDesign_defaults defaults = Defaults();
+    defaults.example = true;
+    const auto read = Parse_batch_line(
+        R"( {"fields": {"U_supply": "311", "U_supply": "312"}, "topology": "centre-tapped", "separator": "."} )",
+        defaults);
+    ASSERT_TRUE(std::holds_alternative<TDesign>(read));
+    const TDesign& design = std::get<TDesign>(read);
+    EXPECT_EQ(design.topology, TConverter_topology::With_average_conclusion);
+    EXPECT_EQ(design.separator, ".");
+    // The example's fractions are written with the line's separator; the
+    // command line's assignment and then the line's fields apply on top.
+    TField_texts expected = Example_field_texts(".");
+    expected[static_cast<std::size_t>(Field_index(TInput_field::F_kHz))] = "50";
+    expected[static_cast<std::size_t>(Field_index(TInput_field::U_supply))] = "312";
+    EXPECT_EQ(design.texts, expected);
+}
+
+struct TBad_line_case {
+    const char* name;
+    std::string line;
+    std::string problem;
+    friend void PrintTo(const TBad_line_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadBatchLine : public ::testing::TestWithParam<TBad_line_case> {};
+
+TEST_P(BadBatchLine, IsAnsweredWithWhatIsWrong)
+{
+    const auto read = Parse_batch_line(GetParam().line, Defaults());
+    ASSERT_TRUE(std::holds_alternative<TInvalid_line>(read));
+    EXPECT_EQ(std::get<TInvalid_line>(read).message, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadBatchLine,
+    ::testing::Values(
+        TBad_line_case{"Empty", "", Problem(TCli_text::Line_not_json)},
+        TBad_line_case{"NotJson", "{not json", Problem(TCli_text::Line_not_json)},
+        TBad_line_case{"TwoObjects", "{} {}", Problem(TCli_text::Line_not_json)},
+        TBad_line_case{"Array", R"(["U_supply", "310"])", Problem(TCli_text::Line_not_object)},
+        TBad_line_case{"Number", "42", Problem(TCli_text::Line_not_object)},
+        TBad_line_case{"Text", R"("310")", Problem(TCli_text::Line_not_object)},
+        TBad_line_case{"UnknownKey", R"({"colour": "red"})", Problem(TCli_text::Unknown_line_key, "colour")},
+        TBad_line_case{"TopologyNumber", R"({"topology": 2})", Problem(TCli_text::Topology_not_text)},
+        TBad_line_case{"TopologyArray", R"({"topology": ["full-bridge"]})", Problem(TCli_text::Topology_not_text)},
+        TBad_line_case{"TopologyNull", R"({"topology": null})", Problem(TCli_text::Topology_not_text)},
+        TBad_line_case{"SeparatorBoolean", R"({"separator": true})", Problem(TCli_text::Separator_not_text)},
+        TBad_line_case{"SeparatorObject", R"({"separator": {}})", Problem(TCli_text::Separator_not_text)},
+        TBad_line_case{"FieldsText", R"({"fields": "U_supply=310"})", Problem(TCli_text::Fields_not_object)},
+        TBad_line_case{"FieldsArray", R"({"fields": [{"U_supply": "310"}]})", Problem(TCli_text::Fields_not_object)},
+        TBad_line_case{"UnknownField", R"({"fields": {"V_supply": "310"}})",
+                       Problem(TCli_text::Unknown_field, "V_supply")},
+        TBad_line_case{"FieldNumber", R"({"fields": {"U_supply": 310}})",
+                       Problem(TCli_text::Field_text_not_text, "U_supply")},
+        TBad_line_case{"FieldArray", R"({"fields": {"B_sat": ["0,38"]}})",
+                       Problem(TCli_text::Field_text_not_text, "B_sat")},
+        TBad_line_case{"FieldObject", R"({"fields": {"B_sat": {}}})", Problem(TCli_text::Field_text_not_text, "B_sat")},
+        TBad_line_case{"UnknownTopology", R"({"topology": "flyback"})",
+                       Problem(TCli_text::Unknown_topology, "flyback")},
+        TBad_line_case{"UnsuitableSeparator", R"({"separator": " "})", Problem(TCli_text::Unsuitable_separator, " ")},
+        TBad_line_case{"LastTopologyCounts", R"({"topology": "full-bridge", "topology": "push-pull"})",
+                       Problem(TCli_text::Unknown_topology, "push-pull")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The batch loop ---------------------------------------------------------
+
+TEST(BatchRun, ABadTopologyOrSeparatorSpoilsOnlyItsOwnLine)
+{
+    TDesign_defaults defaults = Defaults();
+    defaults.example = true;
+    std::istringstream in("{}\n"
+                          R"({"topology": "flyback"})"
+                          "\n"
+                          R"({"separator": "7"})"
+                          "\n"
+                          R"({"topology": "full-bridge"})"
+                          "\n");
+    std::ostringstream out;
+    EXPECT_EQ(Run_batch(in, out, defaults), 0);
+
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0]["status"], "ok");
+    EXPECT_EQ(answers[1]["status"], "invalid");
+    EXPECT_EQ(answers[1]["message"], Problem(TCli_text::Unknown_topology, "flyback"));
+    EXPECT_EQ(answers[2]["status"], "invalid");
+    EXPECT_EQ(answers[2]["message"], Problem(TCli_text::Unsuitable_separator, "7"));
+    EXPECT_EQ(answers[3]["status"], "ok");
+    EXPECT_EQ(answers[3]["texts"]["U1"], "370,4");
+}
+
+TEST(BatchRun, AFailedWriteEndsWithStatus74)
+{
+    std::istringstream in("{}\n{}\n");
+    std::ostream out(nullptr);  // every write fails
+    EXPECT_EQ(Run_batch(in, out, Defaults()), 74);
+}
+
+}  // namespace
+}  // namespace ostrelta::testing
