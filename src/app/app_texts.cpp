@@ -1,17 +1,14 @@
 #include "app/app_texts.h"
 
+#include "calc/text_table.h"
 #include "windows/classic_window.h"
-
-#include <array>
-#include <string_view>
-#include <utility>
 
 namespace ostrelta {
 
 namespace {
 
 // Every short text of the main window and the information windows, keyed by its identifier.
-constexpr std::array<std::pair<TApp_text, std::string_view>, 40> Texts{{
+constexpr auto Texts = Text_table<TApp_text>({
     {TApp_text::Application_title, "Ostrelta"},
     {TApp_text::Label_1, "Расчёт трансформатора полумостового"},
     {TApp_text::Label_2, "преобразователя с задающим генератором"},
@@ -52,18 +49,13 @@ constexpr std::array<std::pair<TApp_text, std::string_view>, 40> Texts{{
     {TApp_text::Clock_hint, "Текущее время"},
     {TApp_text::Close_picture_hint, "Закрыть окно"},
     {TApp_text::Link_hint, "Посетить сайт автора"},
-}};
+});
 
 }  // namespace
 
 QString App_text(TApp_text id)
 {
-    for (const auto& [key, text] : Texts) {
-        if (key == id) {
-            return Qt_text(text);
-        }
-    }
-    return {};
+    return Qt_text(Texts[static_cast<std::size_t>(id)]);
 }
 
 }  // namespace ostrelta

@@ -47,6 +47,8 @@ enum class TApp_text {
     Clock_hint,
     Close_picture_hint,
     Link_hint,
+    // Not a text: the number of identifiers above; it stays last.
+    Text_count,
 };
 
 QString App_text(TApp_text id);

@@ -2,8 +2,7 @@
 
 #include "app/author_site_address.h"
 
-#include <array>
-#include <utility>
+#include "calc/text_table.h"
 
 namespace ostrelta {
 
@@ -200,29 +199,24 @@ libqt6widgets6 и libqt6svg6 из репозитория дистрибутив�
 )text");
 
 // Every information text, keyed by its identifier.
-constexpr std::array<std::pair<TInformation_text, std::string_view>, 4> Texts{{
+constexpr auto Texts = Text_table<TInformation_text>({
     {TInformation_text::About, About_text},
     {TInformation_text::License, License_text},
     {TInformation_text::Support, Support_text},
     {TInformation_text::FAQ, FAQ_text},
-}};
+});
 
 }  // namespace
 
 std::string Information_text(TInformation_text id)
 {
-    for (const auto& [key, text] : Texts) {
-        if (key == id) {
-            // The site's address is written in one place only.
-            std::string filled(text);
-            constexpr std::string_view Site_placeholder = "{site}";
-            if (const std::size_t at = filled.find(Site_placeholder); at != std::string::npos) {
-                filled.replace(at, Site_placeholder.size(), Author_site_address);
-            }
-            return filled;
-        }
+    // The site's address is written in one place only.
+    std::string filled(Texts[static_cast<std::size_t>(id)]);
+    constexpr std::string_view Site_placeholder = "{site}";
+    if (const std::size_t at = filled.find(Site_placeholder); at != std::string::npos) {
+        filled.replace(at, Site_placeholder.size(), Author_site_address);
     }
-    return {};
+    return filled;
 }
 
 }  // namespace ostrelta

@@ -1,7 +1,6 @@
 #include "calc/calc_texts.h"
 
-#include <array>
-#include <utility>
+#include "calc/text_table.h"
 
 namespace ostrelta {
 
@@ -9,7 +8,7 @@ namespace {
 
 // Every text the calculation gives the user, keyed by its identifier.
 // clang-format off
-constexpr std::array<std::pair<TCalc_text, std::string_view>, 37> Texts{{
+constexpr auto Texts = Text_table<TCalc_text>({
     {TCalc_text::No_load,
      "Трансформатор T2 должен работать на нагрузку. Заполните, пожалуйста, как минимум одну пару соответствующих полей ввода строк \"Напряжение(я), подводимое(ые) к нагрузке Uн, B\" и \"Ток(и), подводимый(ые) к нагрузке Iн, A\". При этом произведение токов и напряжений должно быть не менее 25 ВА, но не более 5000 ВА."},
     {TCalc_text::Overall_below_used,
@@ -56,19 +55,14 @@ constexpr std::array<std::pair<TCalc_text, std::string_view>, 37> Texts{{
     {TCalc_text::Output_wire_3, "Диаметр провода 3 вторичной обмотки Т2 d2-3, мм"},
     {TCalc_text::Output_wire_4, "Диаметр провода 4 вторичной обмотки Т2 d2-4, мм"},
     {TCalc_text::Output_wire_5, "Диаметр провода 5 вторичной обмотки Т2 d2-5, мм"},
-}};
+});
 // clang-format on
 
 }  // namespace
 
 std::string_view Calc_text(TCalc_text id)
 {
-    for (const auto& [key, text] : Texts) {
-        if (key == id) {
-            return text;
-        }
-    }
-    return {};
+    return Texts[static_cast<std::size_t>(id)];
 }
 
 }  // namespace ostrelta

@@ -46,6 +46,8 @@ enum class TCalc_text {
     Output_wire_3,
     Output_wire_4,
     Output_wire_5,
+    // Not a text: the number of identifiers above; it stays last.
+    Text_count,
 };
 
 std::string_view Calc_text(TCalc_text id);

@@ -1,7 +1,6 @@
 #include "cli/cli_texts.h"
 
-#include <array>
-#include <utility>
+#include "calc/text_table.h"
 
 namespace ostrelta {
 
@@ -9,7 +8,7 @@ namespace {
 
 // Every text of the command-line calculator, keyed by its identifier.
 // clang-format off
-constexpr std::array<std::pair<TCli_text, std::string_view>, 16> Texts{{
+constexpr auto Texts = Text_table<TCli_text>({
     {TCli_text::Help,
      R"(Использование: ostrelta-calc [ПАРАМЕТРЫ] [ИМЯ=ТЕКСТ ...]
 Расчёт трансформатора T2 двухтактного преобразователя с задающим генератором.
@@ -61,19 +60,14 @@ constexpr std::array<std::pair<TCli_text, std::string_view>, 16> Texts{{
     {TCli_text::Separator_not_text, "значение separator должно быть строкой"},
     {TCli_text::Fields_not_object, "значение fields должно быть объектом"},
     {TCli_text::Field_text_not_text, "текст поля должен быть строкой"},
-}};
+});
 // clang-format on
 
 }  // namespace
 
 std::string_view Cli_text(TCli_text id)
 {
-    for (const auto& [key, text] : Texts) {
-        if (key == id) {
-            return text;
-        }
-    }
-    return {};
+    return Texts[static_cast<std::size_t>(id)];
 }
 
 }  // namespace ostrelta

@@ -22,6 +22,8 @@ enum class TCli_text {
     Separator_not_text,
     Fields_not_object,
     Field_text_not_text,
+    // Not a text: the number of identifiers above; it stays last.
+    Text_count,
 };
 
 std::string_view Cli_text(TCli_text id);

@@ -42,6 +42,8 @@ enum class TInput_text {
     Core_window_and_section_zero,
     Core_window_and_path_zero,
     Core_section_and_path_zero,
+    // Not a text: the number of identifiers above; it stays last.
+    Text_count,
 };
 
 // The stored text of `id`. A text meant for a field still holds the

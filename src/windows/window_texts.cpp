@@ -1,17 +1,14 @@
 #include "windows/window_texts.h"
 
+#include "calc/text_table.h"
 #include "windows/classic_window.h"
-
-#include <array>
-#include <string_view>
-#include <utility>
 
 namespace ostrelta {
 
 namespace {
 
 // Every text of the calculation windows, keyed by its identifier.
-constexpr std::array<std::pair<TWindow_text, std::string_view>, 43> Texts{{
+constexpr auto Texts = Text_table<TWindow_text>({
     {TWindow_text::Caption_Bridge_floor, "Расчёт трансформатора полумостового преобразователя с ЗГ"},
     {TWindow_text::Caption_Bridge, "Расчёт трансформатора мостового преобразователя с ЗГ"},
     {TWindow_text::Caption_With_average_conclusion,
@@ -56,18 +53,13 @@ constexpr std::array<std::pair<TWindow_text, std::string_view>, 43> Texts{{
     {TWindow_text::Menu_example, "Пример"},
     {TWindow_text::Menu_close, "Закрыть"},
     {TWindow_text::Message_caption, "Ostrelta"},
-}};
+});
 
 }  // namespace
 
 QString Window_text(TWindow_text id)
 {
-    for (const auto& [key, text] : Texts) {
-        if (key == id) {
-            return Qt_text(text);
-        }
-    }
-    return {};
+    return Qt_text(Texts[static_cast<std::size_t>(id)]);
 }
 
 QString Input_row_caption(int row)
@@ -75,9 +67,13 @@ QString Input_row_caption(int row)
     return Window_text(static_cast<TWindow_text>(static_cast<int>(TWindow_text::Input_row_1) + row - 1));
 }
 
-QString Edit_hint(int field)
+static_assert(static_cast<int>(TWindow_text::Edit_hint_21) - static_cast<int>(TWindow_text::Edit_hint_1) + 1 ==
+                  Field_count,
+              "one hint for each field, in field order");
+
+QString Edit_hint(TInput_field field)
 {
-    return Window_text(static_cast<TWindow_text>(static_cast<int>(TWindow_text::Edit_hint_1) + field - 1));
+    return Window_text(static_cast<TWindow_text>(static_cast<int>(TWindow_text::Edit_hint_1) + Field_index(field)));
 }
 
 }  // namespace ostrelta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/input_field.h"
+
 #include <QString>
 
 namespace ostrelta {
@@ -50,13 +52,14 @@ enum class TWindow_text {
     Menu_example,
     Menu_close,
     Message_caption,
+    // Not a text: the number of identifiers above; it stays last.
+    Text_count,
 };
 
 QString Window_text(TWindow_text id);
 
-// The caption of input row `row` (1 to 8) and the hint of edit box `field`
-// (1 to 21, the number in the box's name).
+// The caption of input row `row` (1 to 8), and the hint of a field's edit box.
 QString Input_row_caption(int row);
-QString Edit_hint(int field);
+QString Edit_hint(TInput_field field);
 
 }  // namespace ostrelta
