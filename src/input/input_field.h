@@ -35,6 +35,8 @@ enum class TInput_field {
     l_mean,
 };
 
+static_assert(static_cast<int>(TInput_field::l_mean) + 1 == Field_count, "Field_count counts every field");
+
 // Position of a field in reading order, 0 for U_supply.
 constexpr int Field_index(TInput_field field)
 {

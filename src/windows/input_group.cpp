@@ -71,7 +71,7 @@ void TInput_group::Create_edits(const TWindow_variant& variant)
         const TInput_field field = Field_at(index);
         auto* edit = new QLineEdit(QString::fromStdString(initial[static_cast<std::size_t>(index)]), this);
         edit->setObjectName(variant.Name("Edit", Box_number(field)));
-        edit->setStatusTip(Edit_hint(Box_number(field)));
+        edit->setStatusTip(Edit_hint(field));
         edit->setToolTip(edit->statusTip());
         edit->setAccessibleName(edit->statusTip());
         edit->setGeometry(Edit_geometry(field));

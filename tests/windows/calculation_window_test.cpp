@@ -438,9 +438,9 @@ void TCalculation_window_test::Status_bar_shows_the_hint_under_the_pointer()
     w.Window().Fill_example();
     w.Window().Calculate();
     QCOMPARE(hover(w.Label(35)), Text_of(Calc_text(TCalc_text::Output_turns_3)));
-    QCOMPARE(hover(w.Edit(7)), Edit_hint(7));
+    QCOMPARE(hover(w.Edit(7)), Edit_hint(TInput_field::U_load2));
     QCOMPARE(hover(w.Label(3)), Input_row_caption(3));
-    QCOMPARE(hover(w.Window().Inputs()->Spinner()->Up_button()), Edit_hint(2));
+    QCOMPARE(hover(w.Window().Inputs()->Spinner()->Up_button()), Edit_hint(TInput_field::U_rise_pct));
     QCOMPARE(hover(w.Window().Inputs()), Window_text(TWindow_text::Group_input));
     QCOMPARE(w.Window().Hints()->Hint_over(&w.Window()), Window_text(TWindow_text::Caption_Bridge_floor));
 
@@ -516,7 +516,7 @@ void TCalculation_window_test::Layout_of_the_windows()
     QCOMPARE(w.Label(42)->pos(), QPoint(600, 195));
     QCOMPARE(w.Label(QStringLiteral("Lsr_L"))->pos(), QPoint(10, 240));
     QCOMPARE(w.Window().windowTitle(), w.Window().statusTip());
-    QVERIFY(w.Edit(1)->toolTip() == Edit_hint(1));
+    QVERIFY(w.Edit(1)->toolTip() == Edit_hint(TInput_field::U_supply));
     QVERIFY(w.Label(22)->toolTip().isEmpty());
 }
 
@@ -564,8 +564,8 @@ void TCalculation_window_test::Menu_items_have_names_captions_and_pictures()
 void TCalculation_window_test::Accessible_names_of_fields_and_values()
 {
     TWindow_under_test w(TConverter_topology::Bridge_floor);
-    QCOMPARE(w.Edit(6)->accessibleName(), Edit_hint(6));
-    QCOMPARE(w.Window().Inputs()->Spinner()->Up_button()->accessibleName(), Edit_hint(2));
+    QCOMPARE(w.Edit(6)->accessibleName(), Edit_hint(TInput_field::U_load1));
+    QCOMPARE(w.Window().Inputs()->Spinner()->Up_button()->accessibleName(), Edit_hint(TInput_field::U_rise_pct));
     w.Window().Fill_example();
     w.Window().Calculate();
 
