@@ -81,7 +81,7 @@ inline constexpr std::array<TStored_result, 23> Stored_results{{
 inline std::vector<float> Stored_values(const TDesign_results& results)
 {
     std::vector<float> values;
-    values.reserve(Stored_results.size() + 2 * (Output_count - 1));
+    values.reserve(Stored_results.size() + 2 * static_cast<std::size_t>(Output_count - 1));
     for (const TStored_result& stored : Stored_results) {
         if (stored.value != nullptr) {
             values.push_back(results.*stored.value);

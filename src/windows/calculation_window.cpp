@@ -19,8 +19,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include <variant>
-
 namespace ostrelta {
 
 namespace {

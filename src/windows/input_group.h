@@ -19,7 +19,7 @@ class TInput_group final : public TFramed_group {
 public:
     TInput_group(const TWindow_variant& variant, QWidget* parent);
 
-    QLineEdit* Edit(TInput_field field) const { return edits_[static_cast<std::size_t>(Field_index(field))]; }
+    QLineEdit* Edit(TInput_field field) const { return edits_.at(static_cast<std::size_t>(Field_index(field))); }
     TUp_down* Spinner() const { return spinner_; }
 
     TField_texts Texts() const;

@@ -35,10 +35,10 @@ public:
 private:
     void Create_rows(const TWindow_variant& variant);
     void Create_values(const TWindow_variant& variant);
-    QLabel* Caption(TResult_row row) const { return captions_[static_cast<std::size_t>(row)]; }
+    QLabel* Caption(TResult_row row) const { return captions_.at(static_cast<std::size_t>(row)); }
     TValue_label* Value(TResult_row row, int output = 0) const
     {
-        return values_[static_cast<std::size_t>(row)][static_cast<std::size_t>(output)];
+        return values_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(output));
     }
 
     QWidget* curtain_ = nullptr;

@@ -5,10 +5,12 @@
 #include "app/app_texts.h"
 #include "app/author_site.h"
 #include "app/error_report.h"
+#include "app/information_texts.h"
 #include "app/information_window.h"
 #include "app/ostrelta_application.h"
 #include "app/variants_calculation.h"
 #include "information_texts_test.h"
+#include "input/field_texts.h"
 #include "windows/calculation_window.h"
 #include "windows/message_sink.h"
 #include "windows/result_group.h"
@@ -81,6 +83,29 @@ bool With_modal(const std::function<void()>& open, const std::function<void(QWid
     });
     open();
     return seen;
+}
+
+// The texts of edit boxes, sorted: equal for two sets of boxes that hold the
+// same texts in whatever order.
+QString Sorted_texts(QStringList texts)
+{
+    texts.sort();
+    return texts.join(QLatin1Char('|'));
+}
+
+// What the edit boxes of a calculation window hold when it opens.
+QString Initial_edit_texts()
+{
+    QStringList texts;
+    for (const std::string& text : Initial_field_texts()) {
+        texts << QString::fromStdString(text);
+    }
+    return Sorted_texts(texts);
+}
+
+QString Information(TInformation_text id)
+{
+    return QString::fromStdString(Information_text(id));
 }
 
 QString Hover(QWidget* widget, QStatusBar* bar)
@@ -211,39 +236,42 @@ void TApp_test::Main_window_layout()
 
 void TApp_test::Open_commands_open_a_fresh_modal_window_data()
 {
+    // `fresh`: what the window shows when it opens: the texts of its edit
+    // boxes, the About window's clock, or an information window's text.
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("class_name");
     QTest::addColumn<QString>("object_name");
+    QTest::addColumn<QString>("fresh");
     QTest::newRow("half-bridge button") << "BitBtn1_1"
                                         << "ostrelta::TBridge_floor"
-                                        << "Bridge_floor";
+                                        << "Bridge_floor" << Initial_edit_texts();
     QTest::newRow("half-bridge item") << "N1_2"
                                       << "ostrelta::TBridge_floor"
-                                      << "Bridge_floor";
+                                      << "Bridge_floor" << Initial_edit_texts();
     QTest::newRow("full-bridge button") << "BitBtn1_2"
                                         << "ostrelta::TBridge"
-                                        << "Bridge";
+                                        << "Bridge" << Initial_edit_texts();
     QTest::newRow("full-bridge item") << "N1_3"
                                       << "ostrelta::TBridge"
-                                      << "Bridge";
+                                      << "Bridge" << Initial_edit_texts();
     QTest::newRow("centre-tapped button") << "BitBtn1_3"
                                           << "ostrelta::TWith_average_conclusion"
-                                          << "With_average_conclusion";
+                                          << "With_average_conclusion" << Initial_edit_texts();
     QTest::newRow("centre-tapped item") << "N1_4"
                                         << "ostrelta::TWith_average_conclusion"
-                                        << "With_average_conclusion";
+                                        << "With_average_conclusion" << Initial_edit_texts();
     QTest::newRow("about") << "N1_7"
                            << "ostrelta::TAbout_program"
-                           << "About_program";
+                           << "About_program" << App_text(TApp_text::Clock_initial);
     QTest::newRow("licence") << "N1_9"
                              << "ostrelta::TLicense"
-                             << "License";
+                             << "License" << Information(TInformation_text::License);
     QTest::newRow("support") << "N1_10"
                              << "ostrelta::TSupport_materially"
-                             << "Support_materially";
+                             << "Support_materially" << Information(TInformation_text::Support);
     QTest::newRow("remarks") << "N1_11"
                              << "ostrelta::TFAQ"
-                             << "FAQ";
+                             << "FAQ" << Information(TInformation_text::FAQ);
 }
 
 void TApp_test::Open_commands_open_a_fresh_modal_window()
@@ -251,6 +279,7 @@ void TApp_test::Open_commands_open_a_fresh_modal_window()
     QFETCH(QString, command);
     QFETCH(QString, class_name);
     QFETCH(QString, object_name);
+    QFETCH(QString, fresh);
     const auto open = [&] {
         if (auto* button = window_->findChild<QPushButton*>(command)) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -258,10 +287,11 @@ void TApp_test::Open_commands_open_a_fresh_modal_window()
             window_->findChild<QAction*>(command)->trigger();
         }
     };
+    // Each opening changes what the window shows; the next one starts afresh.
     for (int opening = 1; opening <= 2; ++opening) {
         QString shown_class;
         QString shown_name;
-        QString initial_text;
+        QString shown;
         bool main_window_blocked = false;
         const bool opened = With_modal(open, [&](QWidget& modal) {
             shown_class = QLatin1String(modal.metaObject()->className());
@@ -269,25 +299,26 @@ void TApp_test::Open_commands_open_a_fresh_modal_window()
             main_window_blocked = !window_->isEnabled() || QApplication::activeModalWidget() != window_.get();
             if (auto* calculation = qobject_cast<TCalculation_window*>(&modal)) {
                 QVERIFY(calculation->Results()->Curtain_down());
-                auto* supply = calculation->findChildren<QLineEdit*>().value(0);
-                initial_text = calculation->findChild<QLineEdit*>(supply->objectName())->text();
+                QStringList texts;
                 for (QLineEdit* edit : calculation->findChildren<QLineEdit*>()) {
+                    texts << edit->text();
                     edit->setText(QStringLiteral("123"));
                 }
+                shown = Sorted_texts(texts);
             } else if (auto* about = qobject_cast<TAbout_program*>(&modal)) {
-                initial_text = about->Clock()->text();
+                shown = about->Clock()->text();
                 about->Clock()->setText(QStringLiteral("changed"));
             } else if (auto* information = qobject_cast<TInformation_window*>(&modal)) {
-                initial_text = information->Text_box()->toPlainText().left(10);
                 QCOMPARE(information->focusWidget(), information->Text_box());
+                shown = information->Text_box()->toPlainText();
+                information->Text_box()->setPlainText(QStringLiteral("changed"));
             }
         });
         QVERIFY(opened);
         QCOMPARE(shown_class, class_name);
         QCOMPARE(shown_name, object_name);
         QVERIFY(main_window_blocked);
-        QVERIFY(initial_text == QLatin1String("0") || initial_text == QLatin1String("15") ||
-                initial_text == App_text(TApp_text::Clock_initial) || initial_text.startsWith(QLatin1Char(' ')));
+        QCOMPARE(shown, fresh);
         // The window is gone once closed.
         QVERIFY(window_->findChildren<QDialog*>().isEmpty());
     }

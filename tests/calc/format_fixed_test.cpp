@@ -61,14 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
         // More integer digits than the precision: exponent form.
         TFormat_case{"ExponentForm", 12345678.0f, 7, 0, "1,234568E7"},
         TFormat_case{"ExponentFormDropsTrailingZeros", 2.0e10f, 10, 0, "2E10"},
-        TFormat_case{"ExponentFormOfANegativeValue", -3.0e12f, 10, 1, "-3,000000053E12"}),
+        TFormat_case{"ExponentFormOfANegativeValue", -3.0e12f, 10, 1, "-3,000000053E12"},
+        TFormat_case{"LargestFloatInExponentForm", std::numeric_limits<float>::max(), 10, 0, "3,402823466E38"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
-
-TEST(FormatFixedExtremes, LargestFloatInExponentForm)
-{
-    EXPECT_EQ(Format_fixed(std::numeric_limits<float>::max(), 10, 0, ","), "3,402823466E38");
-}
 
 }  // namespace
 }  // namespace ostrelta

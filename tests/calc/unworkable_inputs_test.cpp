@@ -91,7 +91,7 @@ constexpr auto Toroidal = TCore_entry_mode::Toroidal;
 constexpr auto Manual = TCore_entry_mode::Manual;
 
 INSTANTIATE_TEST_SUITE_P(
-    ImplementerLeft, UnworkableInput,
+    Extremes, UnworkableInput,
     ::testing::Values(
         // The efficiency falls to zero or below for a load of a few watts.
         TUnworkable_case{"OneWattAtFourKilohertz", With_load(Example_input(), 1, 1, 4), Toroidal,

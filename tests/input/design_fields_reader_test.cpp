@@ -13,6 +13,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace ostrelta::testing {
 namespace {
@@ -63,14 +64,6 @@ TEST_F(DesignFields, LastFieldIsReportedOnlyWhenAllBeforeItPass)
     EXPECT_EQ(Message(), Non_numeric_messages[At(F::l_mean)]);
 }
 
-TEST_F(DesignFields, FieldChecksComeBeforeTheCoreRules)
-{
-    // Both core sets filled would end silently, but field 21 is negative.
-    Set(F::S_window, "5");
-    Set(F::l_mean, "-8");
-    EXPECT_EQ(Message(), Negative_messages[At(F::l_mean)]);
-}
-
 TEST_F(DesignFields, PointWhereTheCommaIsExpectedStopsAtTheFirstFraction)
 {
     texts_ = Example_field_texts(".");
@@ -87,31 +80,42 @@ TEST_F(DesignFields, InitialStateWithLoadsFilledHasNoCore)
     EXPECT_EQ(Message(), Core_rule_messages[1]);
 }
 
-TEST_F(DesignFields, InnerDiameterNarrowingToOuterIsRejected)
+// The core fields as typed, changed from the example, and the message that
+// rejects them.
+struct TCore_text_case {
+    const char* name;
+    std::vector<std::pair<TInput_field, std::string>> texts;
+    std::string_view message;
+
+    friend void PrintTo(const TCore_text_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class CoreTexts : public DesignFields, public ::testing::WithParamInterface<TCore_text_case> {};
+
+TEST_P(CoreTexts, AreRejectedWithTheMessage)
 {
-    Set(F::D_outer, "40");
-    Set(F::d_inner, "40,000001");
-    EXPECT_EQ(Message(), Core_rule_messages[7]);
+    for (const auto& [field, text] : GetParam().texts) {
+        Set(field, text);
+    }
+    EXPECT_EQ(Message(), GetParam().message);
 }
 
-TEST_F(DesignFields, OnlyInnerDiameterBringsTheDiameterMessage)
-{
-    Set(F::D_outer, "0");
-    Set(F::h_height, "0");
-    EXPECT_EQ(Message(), Core_rule_messages[7]);
-}
-
-TEST_F(DesignFields, OuterDiameterNarrowingToZeroCountsAsZero)
-{
-    Set(F::D_outer, "1e-50");
-    EXPECT_EQ(Message(), Core_rule_messages[3]);
-}
-
-TEST_F(DesignFields, OuterDiameterBeyondFloatIsRejectedNotCalculated)
-{
-    Set(F::D_outer, "1e39");
-    EXPECT_EQ(Message(), Core_too_big_messages[0]);
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoreTexts,
+    ::testing::Values(
+        // Both core sets filled would end silently, but field 21 is negative.
+        TCore_text_case{"FieldChecksComeBeforeTheCoreRules", {{F::S_window, "5"}, {F::l_mean, "-8"}},
+                        Negative_messages[static_cast<std::size_t>(Field_index(F::l_mean))]},
+        TCore_text_case{"InnerDiameterNarrowingToOuter", {{F::D_outer, "40"}, {F::d_inner, "40,000001"}},
+                        Core_rule_messages[7]},
+        TCore_text_case{"OnlyInnerDiameterBringsTheDiameterMessage", {{F::D_outer, "0"}, {F::h_height, "0"}},
+                        Core_rule_messages[7]},
+        TCore_text_case{"OuterDiameterNarrowingToZeroCountsAsZero", {{F::D_outer, "1e-50"}}, Core_rule_messages[3]},
+        TCore_text_case{"OuterDiameterBeyondFloatIsRejectedNotCalculated", {{F::D_outer, "1e39"}},
+                        Core_too_big_messages[0]}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(DesignFields, ValuesInBothCoreSetsEndWithoutMessage)
 {

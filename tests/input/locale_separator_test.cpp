@@ -70,48 +70,56 @@ INSTANTIATE_TEST_SUITE_P(
                       TName_case{"OnlyAll", "POSIX", "", "", "POSIX"}, TName_case{"NoneSetIsC", "", "", "", "C"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DecimalSeparatorOfLocale, IsAPointInTheStandardLocales)
+struct TLocale_case {
+    const char* name;
+    const char* locale;
+    const char* separator;
+    bool needs_installing;  // skipped where the locale is missing
+
+    friend void PrintTo(const TLocale_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class DecimalSeparatorOfLocale : public ::testing::TestWithParam<TLocale_case> {};
+
+TEST_P(DecimalSeparatorOfLocale, IsTheLocalesOwnOrAPoint)
 {
-    for (const char* name : {"C", "POSIX", "C.UTF-8"}) {
-        EXPECT_EQ(Decimal_separator_of_locale(name), ".") << name;
+    const TLocale_case& c = GetParam();
+    if (c.needs_installing) {
+        SKIP_WITHOUT_LOCALE(c.locale);
     }
+    EXPECT_EQ(Decimal_separator_of_locale(c.locale), c.separator);
 }
 
-TEST(DecimalSeparatorOfLocale, IsAPointWhenTheLocaleCannotBeLoaded)
-{
-    EXPECT_EQ(Decimal_separator_of_locale("xx_NO.SUCH-locale"), ".");
-    EXPECT_EQ(Decimal_separator_of_locale(""), ".");
-}
+INSTANTIATE_TEST_SUITE_P(Locales, DecimalSeparatorOfLocale,
+                         ::testing::Values(TLocale_case{"C", "C", ".", false},
+                                           TLocale_case{"Posix", "POSIX", ".", false},
+                                           TLocale_case{"CUtf8", "C.UTF-8", ".", false},
+                                           TLocale_case{"LocaleThatCannotBeLoaded", "xx_NO.SUCH-locale", ".", false},
+                                           TLocale_case{"EmptyName", "", ".", false},
+                                           TLocale_case{"Russian", Comma_locale, ",", true},
+                                           TLocale_case{"English", Point_locale, ".", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DecimalSeparatorOfLocale, IsACommaInARussianLocale)
-{
-    SKIP_WITHOUT_LOCALE(Comma_locale);
-    EXPECT_EQ(Decimal_separator_of_locale(Comma_locale), ",");
-}
-
-TEST(DecimalSeparatorOfLocale, IsAPointInAnEnglishLocale)
-{
-    SKIP_WITHOUT_LOCALE(Point_locale);
-    EXPECT_EQ(Decimal_separator_of_locale(Point_locale), ".");
-}
-
-// Sets LC_ALL, LC_NUMERIC and LANG for one test and puts back what the
+// Sets LC_ALL, LC_NUMERIC and LANG and puts back, when it goes, what the
 // process had.
-class EnvironmentSeparator : public ::testing::Test {
-protected:
-    void SetUp() override
+class TEnvironment_guard {
+public:
+    TEnvironment_guard()
     {
         for (const char* name : Names) {
             const char* value = std::getenv(name);
             saved_.push_back(value == nullptr ? std::nullopt : std::optional<std::string>(value));
         }
     }
-    void TearDown() override
+    ~TEnvironment_guard()
     {
         for (std::size_t i = 0; i < Names.size(); ++i) {
             Put(Names[i], saved_[i] ? saved_[i]->c_str() : nullptr);
         }
     }
+    TEnvironment_guard(const TEnvironment_guard&) = delete;
+    TEnvironment_guard& operator=(const TEnvironment_guard&) = delete;
+
     // nullptr unsets a variable.
     static void Set(const char* lc_all, const char* lc_numeric, const char* lang)
     {
@@ -134,47 +142,53 @@ private:
     std::vector<std::optional<std::string>> saved_;
 };
 
-TEST_F(EnvironmentSeparator, IsAPointWhenNothingIsSet)
+struct TEnvironment_case {
+    const char* name;
+    const char* lc_all;  // nullptr: not set
+    const char* lc_numeric;
+    const char* lang;
+    const char* separator;
+    bool needs_comma_locale;
+
+    friend void PrintTo(const TEnvironment_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class EnvironmentSeparator : public ::testing::TestWithParam<TEnvironment_case> {
+protected:
+    TEnvironment_guard environment_;
+};
+
+TEST_P(EnvironmentSeparator, ComesFromTheFirstVariableSet)
 {
-    Set(nullptr, nullptr, nullptr);
-    EXPECT_EQ(Locale_decimal_separator(), ".");
+    const TEnvironment_case& c = GetParam();
+    if (c.needs_comma_locale) {
+        SKIP_WITHOUT_LOCALE(Comma_locale);
+    }
+    TEnvironment_guard::Set(c.lc_all, c.lc_numeric, c.lang);
+    EXPECT_EQ(Locale_decimal_separator(), c.separator);
 }
 
-TEST_F(EnvironmentSeparator, LcAllOverridesTheOthers)
-{
-    SKIP_WITHOUT_LOCALE(Comma_locale);
-    Set("C", Comma_locale, Comma_locale);
-    EXPECT_EQ(Locale_decimal_separator(), ".");
-    Set(Comma_locale, "C", "C");
-    EXPECT_EQ(Locale_decimal_separator(), ",");
-}
+constexpr const char* Ru = Comma_locale;
 
-TEST_F(EnvironmentSeparator, LcNumericComesBeforeLang)
-{
-    SKIP_WITHOUT_LOCALE(Comma_locale);
-    Set(nullptr, Comma_locale, "C");
-    EXPECT_EQ(Locale_decimal_separator(), ",");
-    Set(nullptr, "C", Comma_locale);
-    EXPECT_EQ(Locale_decimal_separator(), ".");
-}
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Variables, EnvironmentSeparator,
+    ::testing::Values(
+        TEnvironment_case{"NothingSetIsAPoint", nullptr, nullptr, nullptr, ".", false},
+        TEnvironment_case{"LcAllPointOverridesTheOthers", "C", Ru, Ru, ".", true},
+        TEnvironment_case{"LcAllCommaOverridesTheOthers", Ru, "C", "C", ",", true},
+        TEnvironment_case{"LcNumericCommaComesBeforeLang", nullptr, Ru, "C", ",", true},
+        TEnvironment_case{"LcNumericPointComesBeforeLang", nullptr, "C", Ru, ".", true},
+        TEnvironment_case{"LangAloneAndEmptyVariablesIgnored", "", "", Ru, ",", true},
+        TEnvironment_case{"UnavailableLocaleGivesAPointWithoutFallingThrough", "xx_NO.SUCH-locale", Ru, Ru, ".",
+                          true}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
-TEST_F(EnvironmentSeparator, LangAloneAndEmptyVariablesIgnored)
+TEST(EnvironmentSeparatorLookup, LeavesTheProcessLocaleAlone)
 {
-    SKIP_WITHOUT_LOCALE(Comma_locale);
-    Set("", "", Comma_locale);
-    EXPECT_EQ(Locale_decimal_separator(), ",");
-}
-
-TEST_F(EnvironmentSeparator, UnavailableLocaleGivesAPointWithoutFallingThrough)
-{
-    SKIP_WITHOUT_LOCALE(Comma_locale);
-    Set("xx_NO.SUCH-locale", Comma_locale, Comma_locale);
-    EXPECT_EQ(Locale_decimal_separator(), ".");
-}
-
-TEST_F(EnvironmentSeparator, LeavesTheProcessLocaleAlone)
-{
-    Set(nullptr, nullptr, Locale_available(Comma_locale) ? Comma_locale : "C.UTF-8");
+    const TEnvironment_guard environment;
+    TEnvironment_guard::Set(nullptr, nullptr, Locale_available(Comma_locale) ? Comma_locale : "C.UTF-8");
     const std::string before = std::setlocale(LC_ALL, nullptr);
     (void)Locale_decimal_separator();
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
