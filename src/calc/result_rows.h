@@ -77,11 +77,6 @@ inline constexpr std::array<TResult_row_spec, Result_row_count> Result_rows{{
     // clang-format on
 }};
 
-constexpr const TResult_row_spec& Result_row(TResult_row row)
-{
-    return Result_rows[static_cast<std::size_t>(row)];
-}
-
 // The caption of output `output` (0 to 4) of a row of five columns.
 constexpr TCalc_text Output_caption(const TResult_row_spec& spec, int output)
 {

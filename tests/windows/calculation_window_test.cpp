@@ -8,6 +8,7 @@
 #include "input/locale_separator.h"
 #include "shared/worked_example.h"
 #include "window_test_fixture.h"
+#include "window_tests.h"
 #include "windows/hint_tracker.h"
 #include "windows/input_group.h"
 #include "windows/up_down.h"
@@ -603,7 +604,12 @@ void TCalculation_window_test::Message_box_has_the_application_caption_and_one_b
     QCOMPARE(icon, QMessageBox::NoIcon);
 }
 
+int Run_calculation_window_test(int argc, char** argv)
+{
+    TCalculation_window_test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 }  // namespace ostrelta::testing
 
-QTEST_MAIN(ostrelta::testing::TCalculation_window_test)
 #include "calculation_window_test.moc"

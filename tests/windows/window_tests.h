@@ -1,0 +1,11 @@
+#pragma once
+
+// The test classes of the windows, each run by its own function, which
+// returns QTest::qExec's result: 0 when every test passes. main runs them all
+// in one application.
+
+namespace ostrelta::testing {
+
+int Run_calculation_window_test(int argc, char** argv);
+
+}  // namespace ostrelta::testing
