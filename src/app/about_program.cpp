@@ -3,6 +3,7 @@
 #include "app/app_pictures.h"
 #include "app/author_site.h"
 #include "app/clickable_label.h"
+#include "windows/command_guard.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -71,7 +72,7 @@ void TAbout_program::Create_clock()
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer5_1"));
     timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, &TAbout_program::Show_time);
+    connect(timer_, &QTimer::timeout, this, Guarded([this] { Show_time(); }));
     timer_->start();
 }
 

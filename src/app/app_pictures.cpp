@@ -1,7 +1,6 @@
 #include "app/app_pictures.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "windows/window_pictures.h"
 
 static void Register_app_resources()
 {
@@ -10,21 +9,25 @@ static void Register_app_resources()
 
 namespace ostrelta {
 
-QPixmap App_picture(const char* name)
+namespace {
+
+QString App_picture_file(const char* name)
 {
     static const bool registered = (Register_app_resources(), true);
     (void)registered;
-    QSvgRenderer drawing(QStringLiteral(":/app/%1.svg").arg(QLatin1String(name)));
-    QPixmap picture(drawing.defaultSize());
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    drawing.render(&painter);
-    return picture;
+    return QStringLiteral(":/app/%1.svg").arg(QLatin1String(name));
+}
+
+}  // namespace
+
+QPixmap App_picture(const char* name)
+{
+    return Sharp_picture(App_picture_file(name));
 }
 
 QIcon App_icon(const char* name)
 {
-    return QIcon(App_picture(name));
+    return Sharp_icon(App_picture_file(name));
 }
 
 }  // namespace ostrelta

@@ -5,8 +5,9 @@
 
 namespace ostrelta {
 
-// A picture of the application's artwork, drawn at its own pixel size from
-// its vector form (":/app/<name>.svg").
+// A picture of the application's artwork, drawn from its vector form
+// (":/app/<name>.svg") at its own size in logical pixels, sharp on a scaled
+// desktop (see Sharp_picture and Sharp_icon).
 QPixmap App_picture(const char* name);
 QIcon App_icon(const char* name);
 

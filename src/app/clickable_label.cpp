@@ -1,5 +1,7 @@
 #include "app/clickable_label.h"
 
+#include "windows/command_guard.h"
+
 #include <QMouseEvent>
 
 namespace ostrelta {
@@ -14,7 +16,7 @@ void TClickable_label::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        action_();
+        Run_command(action_);
     }
 }
 

@@ -25,6 +25,8 @@ TInformation_window::TInformation_window(const TInformation_kind& kind, QWidget*
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Classic_font());
     setFixedSize(Client_width, Client_height);
+    Centre_when_first_shown(*this);
+    Keep_open_on_escape(*this);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Bevel%1_1").arg(kind.digit));
@@ -45,12 +47,6 @@ TInformation_window::TInformation_window(const TInformation_kind& kind, QWidget*
     text_font.setPixelSize(10);
     text_box_->setFont(text_font);
     text_box_->setFocus();
-}
-
-void TInformation_window::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    Centre_on_desktop(*this);
 }
 
 }  // namespace ostrelta

@@ -30,9 +30,6 @@ public:
 
     QPlainTextEdit* Text_box() const { return text_box_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QPlainTextEdit* text_box_;
 };

@@ -7,6 +7,7 @@
 #include "app/error_report.h"
 #include "app/ostrelta_application.h"
 #include "app/variants_calculation.h"
+#include "windows/classic_look.h"
 #include "windows/message_sink.h"
 
 #include <QLibraryInfo>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
 {
     ostrelta::TError_box_reporter errors;
     ostrelta::TOstrelta_application application(argc, argv, errors);
+    ostrelta::Apply_classic_look(application);
     QApplication::setApplicationName(QStringLiteral("ostrelta"));
     QApplication::setWindowIcon(ostrelta::App_icon("application_icon"));
     // Qt's own texts (the text boxes' context menus, the OK button) in the user's language.

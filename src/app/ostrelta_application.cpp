@@ -8,7 +8,14 @@ namespace ostrelta {
 
 TOstrelta_application::TOstrelta_application(int& argc, char** argv, TError_reporter& errors)
     : QApplication(argc, argv), errors_(errors)
-{}
+{
+    Set_error_reporter(&errors_);
+}
+
+TOstrelta_application::~TOstrelta_application()
+{
+    Set_error_reporter(nullptr);
+}
 
 bool TOstrelta_application::notify(QObject* receiver, QEvent* event)
 {

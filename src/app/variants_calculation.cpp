@@ -10,6 +10,7 @@
 #include "windows/bridge_floor_window.h"
 #include "windows/bridge_window.h"
 #include "windows/classic_window.h"
+#include "windows/command_guard.h"
 #include "windows/hint_tracker.h"
 #include "windows/menu_bar_style.h"
 #include "windows/with_average_conclusion_window.h"
@@ -85,6 +86,7 @@ TVariants_calculation::TVariants_calculation(TMessage_sink& messages, TUrl_opene
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Classic_font());
+    Centre_when_first_shown(*this);
 
     Create_menu();
     Create_panels();
@@ -106,17 +108,17 @@ void TVariants_calculation::Create_menu()
     QAction* half = Menu_item(this, "N1_2", TApp_text::Menu_N1_2_caption, TApp_text::Menu_N1_2_hint, "menu_topology");
     QAction* full = Menu_item(this, "N1_3", TApp_text::Menu_N1_3_caption, TApp_text::Menu_N1_3_hint, "menu_topology");
     QAction* centre = Menu_item(this, "N1_4", TApp_text::Menu_N1_4_caption, TApp_text::Menu_N1_4_hint, "menu_topology");
-    connect(half, &QAction::triggered, this, &TVariants_calculation::Open_half_bridge);
-    connect(full, &QAction::triggered, this, &TVariants_calculation::Open_full_bridge);
-    connect(centre, &QAction::triggered, this, &TVariants_calculation::Open_centre_tapped);
+    connect(half, &QAction::triggered, this, Guarded([this] { Open_half_bridge(); }));
+    connect(full, &QAction::triggered, this, Guarded([this] { Open_full_bridge(); }));
+    connect(centre, &QAction::triggered, this, Guarded([this] { Open_centre_tapped(); }));
     calculation_menu_->addActions({half, full, centre});
     bar->addMenu(calculation_menu_);
 
     QAction* exit = Menu_item(this, "N1_5", TApp_text::Menu_N1_5_caption, TApp_text::Menu_N1_5_hint, "menu_exit");
-    connect(exit, &QAction::triggered, this, [this] {
-        close();
-        QCoreApplication::quit();
-    });
+    connect(exit, &QAction::triggered, this, Guarded([this] {
+                close();
+                QCoreApplication::quit();
+            }));
     bar->addAction(exit);
 
     help_menu_ = Sub_menu(bar, "N1_6", TApp_text::Menu_N1_6_caption, TApp_text::Menu_N1_6_hint, "menu_help");
@@ -126,11 +128,11 @@ void TVariants_calculation::Create_menu()
     QAction* support =
         Menu_item(this, "N1_10", TApp_text::Menu_N1_10_caption, TApp_text::Menu_N1_10_hint, "menu_support");
     QAction* faq = Menu_item(this, "N1_11", TApp_text::Menu_N1_11_caption, TApp_text::Menu_N1_11_hint, "menu_faq");
-    connect(about, &QAction::triggered, this, &TVariants_calculation::Open_about);
-    connect(site, &QAction::triggered, this, &TVariants_calculation::Visit_author_site);
-    connect(license, &QAction::triggered, this, &TVariants_calculation::Open_license);
-    connect(support, &QAction::triggered, this, &TVariants_calculation::Open_support);
-    connect(faq, &QAction::triggered, this, &TVariants_calculation::Open_faq);
+    connect(about, &QAction::triggered, this, Guarded([this] { Open_about(); }));
+    connect(site, &QAction::triggered, this, Guarded([this] { Visit_author_site(); }));
+    connect(license, &QAction::triggered, this, Guarded([this] { Open_license(); }));
+    connect(support, &QAction::triggered, this, Guarded([this] { Open_support(); }));
+    connect(faq, &QAction::triggered, this, Guarded([this] { Open_faq(); }));
     help_menu_->addActions({about, site, license, support, faq});
     bar->addMenu(help_menu_);
 }
@@ -163,12 +165,12 @@ void TVariants_calculation::Create_panels()
         button->setObjectName(QLatin1String(panel.button));
         const QPixmap schematic = App_picture(panel.picture);
         button->setIcon(QIcon(schematic));
-        button->setIconSize(schematic.size());
+        button->setIconSize(schematic.deviceIndependentSize().toSize());
         button->setGeometry(panel.frame_x + 5, 9, 246, 169);
         button->setCursor(Qt::PointingHandCursor);
         button->setStatusTip(App_text(panel.hint));
         button->setAccessibleName(button->statusTip());
-        connect(button, &QPushButton::clicked, this, opens[i]);
+        connect(button, &QPushButton::clicked, this, Guarded([this, open = opens[i]] { (this->*open)(); }));
         if (previous != nullptr) {
             setTabOrder(previous, button);
         }
@@ -202,12 +204,6 @@ bool TVariants_calculation::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
-}
-
-void TVariants_calculation::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    Centre_on_desktop(*this);
 }
 
 void TVariants_calculation::Show_modal(QDialog& window)

@@ -4,6 +4,7 @@
 #include "input/field_texts.h"
 #include "input/locale_separator.h"
 #include "windows/classic_window.h"
+#include "windows/command_guard.h"
 #include "windows/hint_tracker.h"
 #include "windows/input_group.h"
 #include "windows/menu_bar_style.h"
@@ -13,11 +14,14 @@
 #include "windows/window_texts.h"
 #include "windows/window_variant.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+
+#include <algorithm>
 
 namespace ostrelta {
 
@@ -25,11 +29,10 @@ namespace {
 
 constexpr int Status_bar_height = 19;
 
-// A menu picture at its own pixel size, drawn from its vector form.
+// A menu picture, `size` logical pixels square, drawn from its vector form.
 QIcon Picture(const char* name, int size)
 {
-    const QIcon drawing(QStringLiteral(":/windows/%1.svg").arg(QLatin1String(name)));
-    return QIcon(drawing.pixmap(QSize(size, size)));
+    return Sharp_icon(QStringLiteral(":/windows/%1.svg").arg(QLatin1String(name)), QSize(size, size));
 }
 
 QAction* Menu_action(QObject* parent, const char* name, TWindow_text caption, const QIcon& picture)
@@ -53,6 +56,8 @@ TCalculation_window::TCalculation_window(const TWindow_variant& variant, TMessag
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Classic_font());
+    Centre_when_first_shown(*this);
+    Keep_open_on_escape(*this);
 
     Create_menu();
     Create_client_area();
@@ -74,7 +79,7 @@ void TCalculation_window::Create_menu()
 
     QAction* calculate =
         Menu_action(this, variant_.calculate_item, TWindow_text::Menu_calculate, Picture("arrow_green", 16));
-    connect(calculate, &QAction::triggered, this, &TCalculation_window::Calculate);
+    connect(calculate, &QAction::triggered, this, Guarded([this] { Calculate(); }));
     menu_bar_->addAction(calculate);
 
     core_kind_menu_ = new QMenu(Window_text(TWindow_text::Menu_core_kind_nontoroidal), menu_bar_);
@@ -83,25 +88,25 @@ void TCalculation_window::Create_menu()
     core_kind->setIcon(Picture("arrow_blue", 16));
     core_kind->setStatusTip(core_kind->text());
     QAction* manual = Menu_action(this, variant_.manual_item, TWindow_text::Menu_manual_entry, Picture("hammer", 16));
-    connect(manual, &QAction::triggered, this, &TCalculation_window::Enter_core_parameters);
+    connect(manual, &QAction::triggered, this, Guarded([this] { Enter_core_parameters(); }));
     QAction* cancel =
         Menu_action(this, variant_.cancel_item, TWindow_text::Menu_cancel_manual_entry, Picture("hammer", 16));
-    connect(cancel, &QAction::triggered, this, &TCalculation_window::Cancel_core_parameters);
+    connect(cancel, &QAction::triggered, this, Guarded([this] { Cancel_core_parameters(); }));
     core_kind_menu_->addAction(manual);
     core_kind_menu_->addAction(cancel);
     menu_bar_->addMenu(core_kind_menu_);
 
     QAction* clear = Menu_action(this, variant_.clear_item, TWindow_text::Menu_clear, Picture("arrow_red", 16));
-    connect(clear, &QAction::triggered, this, &TCalculation_window::Clear_data);
+    connect(clear, &QAction::triggered, this, Guarded([this] { Clear_data(); }));
     menu_bar_->addAction(clear);
 
     QAction* example =
         Menu_action(this, variant_.example_item, TWindow_text::Menu_example, Picture("arrow_yellow", 16));
-    connect(example, &QAction::triggered, this, &TCalculation_window::Fill_example);
+    connect(example, &QAction::triggered, this, Guarded([this] { Fill_example(); }));
     menu_bar_->addAction(example);
 
     QAction* close_window = Menu_action(this, variant_.close_item, TWindow_text::Menu_close, Picture("close", 19));
-    connect(close_window, &QAction::triggered, this, &QDialog::close);
+    connect(close_window, &QAction::triggered, this, Guarded([this] { close(); }));
     menu_bar_->addAction(close_window);
 
     menu_bar_->setGeometry(0, 0, Client_width, menu_bar_->sizeHint().height());
@@ -132,12 +137,6 @@ void TCalculation_window::Connect_fields()
     for (int index = 0; index < Field_count; ++index) {
         connect(inputs_->Edit(Field_at(index)), &QLineEdit::textChanged, results_, &TResult_group::Lower_curtain);
     }
-}
-
-void TCalculation_window::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    Centre_on_desktop(*this);
 }
 
 TDesign TCalculation_window::Design() const
@@ -182,6 +181,7 @@ void TCalculation_window::Present(const TDesign_report& report)
 
 void TCalculation_window::Enter_core_parameters()
 {
+    const bool focus_in_hidden_set = Has_focus(Toroid_fields);
     for (TInput_field field : Toroid_fields) {
         inputs_->Edit(field)->hide();
     }
@@ -191,13 +191,20 @@ void TCalculation_window::Enter_core_parameters()
     for (TInput_field field : Core_parameter_fields) {
         inputs_->Edit(field)->show();
     }
+    if (focus_in_hidden_set) {
+        inputs_->Edit(Core_parameter_fields.front())->setFocus();
+    }
     Set_core_entry_mode(TCore_entry_mode::Manual);
     results_->Lower_curtain();
 }
 
 void TCalculation_window::Cancel_core_parameters()
 {
+    const bool focus_in_hidden_set = Has_focus(Core_parameter_fields);
     inputs_->Show_toroid_set(true);
+    if (focus_in_hidden_set) {
+        inputs_->Edit(Toroid_fields.front())->setFocus();
+    }
     for (const auto& core_set : {Toroid_fields, Core_parameter_fields}) {
         for (TInput_field field : core_set) {
             inputs_->Edit(field)->setText(QStringLiteral("0"));
@@ -205,6 +212,13 @@ void TCalculation_window::Cancel_core_parameters()
     }
     Set_core_entry_mode(TCore_entry_mode::Toroidal);
     results_->Lower_curtain();
+}
+
+bool TCalculation_window::Has_focus(const std::array<TInput_field, 3>& core_set) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return std::any_of(core_set.begin(), core_set.end(),
+                       [&](TInput_field field) { return focus != nullptr && focus == inputs_->Edit(field); });
 }
 
 void TCalculation_window::Clear_data()

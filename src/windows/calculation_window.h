@@ -2,9 +2,11 @@
 
 #include "calc/core_entry_mode.h"
 #include "design/design.h"
+#include "input/input_field.h"
 
 #include <QDialog>
 
+#include <array>
 #include <string>
 
 class QAction;
@@ -47,9 +49,6 @@ public:
     QStatusBar* Status_bar() const { return status_bar_; }
     THint_tracker* Hints() const { return hints_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void Create_menu();
     void Create_client_area();
@@ -57,6 +56,9 @@ private:
     void Connect_fields();
     void Set_core_entry_mode(TCore_entry_mode mode);
     void Present(const TDesign_report& report);
+    // Whether the focus is in one of the boxes of a core set, which a core
+    // entry command is about to hide: the focus then goes to the set shown.
+    bool Has_focus(const std::array<TInput_field, 3>& core_set) const;
 
     const TWindow_variant& variant_;
     TMessage_sink& messages_;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <limits>
+
 namespace ostrelta {
 
 namespace {
@@ -75,6 +77,8 @@ void TInput_group::Create_edits(const TWindow_variant& variant)
         edit->setToolTip(edit->statusTip());
         edit->setAccessibleName(edit->statusTip());
         edit->setGeometry(Edit_geometry(field));
+        // A field takes a text of any length; Qt would cut it at 32767 characters.
+        edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setVisible(field < TInput_field::S_window);
         edits_[static_cast<std::size_t>(index)] = edit;
     }

@@ -1,7 +1,10 @@
 #include "windows/menu_bar_style.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
+
+#include <algorithm>
 
 namespace ostrelta {
 
@@ -10,13 +13,24 @@ namespace {
 constexpr int Picture_gap = 4;
 constexpr int Side_margin = 5;
 
+// A picture's size in logical pixels: the smallest form its icon holds. A
+// picture drawn for a scaled desktop holds a plain form and a denser one.
 QSize Picture_size(const QIcon& icon)
 {
     const QList<QSize> sizes = icon.availableSizes();
-    return sizes.isEmpty() ? QSize(16, 16) : sizes.front();
+    if (sizes.isEmpty()) {
+        return {16, 16};
+    }
+    return *std::min_element(sizes.begin(), sizes.end(), [](const QSize& left, const QSize& right) {
+        return left.width() * left.height() < right.width() * right.height();
+    });
 }
 
 }  // namespace
+
+// The base is a copy of the application's style: without one, a proxy style
+// makes a copy of the desktop's.
+TMenu_bar_style::TMenu_bar_style() : QProxyStyle(QApplication::style()->name()) {}
 
 void TMenu_bar_style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const
@@ -37,10 +51,15 @@ void TMenu_bar_style::drawControl(ControlElement element, const QStyleOption* op
     const QRect picture_rect(area.left(), area.top() + (area.height() - picture.height()) / 2, picture.width(),
                              picture.height());
     const bool enabled = (item->state & State_Enabled) != 0;
-    painter->drawPixmap(picture_rect, item->icon.pixmap(picture, enabled ? QIcon::Normal : QIcon::Disabled));
+    // The picture at the device pixels of what is painted on.
+    painter->drawPixmap(picture_rect, item->icon.pixmap(picture, painter->device()->devicePixelRatio(),
+                                                        enabled ? QIcon::Normal : QIcon::Disabled));
+    // A pressed item lies on the highlight.
+    const bool pressed = (item->state & State_Selected) != 0 && (item->state & State_Sunken) != 0;
     const QRect text_rect = area.adjusted(picture.width() + Picture_gap, 0, 0, 0);
     drawItemText(painter, text_rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine,
-                 item->palette, enabled, item->text, QPalette::ButtonText);
+                 item->palette, enabled, item->text,
+                 pressed && enabled ? QPalette::HighlightedText : QPalette::ButtonText);
 }
 
 QSize TMenu_bar_style::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

@@ -1,5 +1,7 @@
 #include "windows/up_down.h"
 
+#include "windows/command_guard.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -24,8 +26,8 @@ TUp_down::TUp_down(QLineEdit* buddy, int position, QWidget* parent)
       position_(position)
 {
     setFocusPolicy(Qt::NoFocus);
-    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
-    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+    connect(up_, &QToolButton::clicked, this, Guarded([this] { Step(+1); }));
+    connect(down_, &QToolButton::clicked, this, Guarded([this] { Step(-1); }));
     buddy_->installEventFilter(this);
 }
 

@@ -9,9 +9,11 @@
 #include "app/information_window.h"
 #include "app/ostrelta_application.h"
 #include "app/variants_calculation.h"
+#include "app_look_test.h"
 #include "information_texts_test.h"
 #include "input/field_texts.h"
 #include "windows/calculation_window.h"
+#include "windows/classic_look.h"
 #include "windows/message_sink.h"
 #include "windows/result_group.h"
 
@@ -131,6 +133,10 @@ private slots:
     void Error_box_text_adds_a_full_stop_data();
     void Error_box_text_adds_a_full_stop();
     void Exception_in_a_handler_is_reported_and_the_application_goes_on();
+    void Exception_in_a_command_is_reported_and_the_application_goes_on();
+    void Escape_keeps_information_windows_open_data();
+    void Escape_keeps_information_windows_open();
+    void Moved_main_window_stays_where_it_was();
     void Main_window_layout();
     void Open_commands_open_a_fresh_modal_window_data();
     void Open_commands_open_a_fresh_modal_window();
@@ -198,6 +204,72 @@ void TApp_test::Exception_in_a_handler_is_reported_and_the_application_goes_on()
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     window_->findChild<QAction*>(QStringLiteral("N1_9"))->trigger();
     QCOMPARE(errors_.texts.size(), 1);
+}
+
+namespace {
+
+class TFailing_browser final : public TUrl_opener {
+public:
+    void Open(const QUrl&) override { throw std::runtime_error("Нет браузера"); }
+};
+
+}  // namespace
+
+void TApp_test::Exception_in_a_command_is_reported_and_the_application_goes_on()
+{
+    TFailing_browser browser;
+    TVariants_calculation window(*messages_, browser);
+    window.show();
+    QAction* site = window.findChild<QAction*>(QStringLiteral("N1_8"));
+    site->trigger();
+    QCOMPARE(errors_.texts, QStringList{QStringLiteral("Нет браузера.")});
+
+    // The application goes on: the command runs again, and so do the others.
+    site->trigger();
+    QCOMPARE(errors_.texts.size(), 2);
+    QVERIFY(With_modal([&] { window.findChild<QAction*>(QStringLiteral("N1_9"))->trigger(); }, [](QWidget&) {}));
+    QCOMPARE(errors_.texts.size(), 2);
+    errors_.texts.clear();
+}
+
+void TApp_test::Escape_keeps_information_windows_open_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("about") << "N1_7";
+    QTest::newRow("licence") << "N1_9";
+    QTest::newRow("support") << "N1_10";
+    QTest::newRow("remarks") << "N1_11";
+}
+
+void TApp_test::Escape_keeps_information_windows_open()
+{
+    QFETCH(QString, command);
+    bool still_open = false;
+    const bool opened = With_modal([&] { window_->findChild<QAction*>(command)->trigger(); },
+                                   [&](QWidget& modal) {
+                                       QWidget* focus = modal.focusWidget() != nullptr ? modal.focusWidget() : &modal;
+                                       QTest::keyClick(focus, Qt::Key_Escape);
+                                       QTest::keyClick(&modal, Qt::Key_Escape);
+                                       QApplication::processEvents();
+                                       still_open = modal.isVisible();
+                                   });
+    QVERIFY(opened);
+    QVERIFY(still_open);
+}
+
+void TApp_test::Moved_main_window_stays_where_it_was()
+{
+    const QPoint moved = window_->pos() + QPoint(41, 17);
+    window_->move(moved);
+    window_->showMinimized();
+    QApplication::processEvents();
+    window_->showNormal();
+    QApplication::processEvents();
+    QCOMPARE(window_->pos(), moved);
+    window_->hide();
+    window_->show();
+    QApplication::processEvents();
+    QCOMPARE(window_->pos(), moved);
 }
 
 void TApp_test::Main_window_layout()
@@ -461,10 +533,12 @@ int main(int argc, char** argv)
 {
     ostrelta::testing::TRecorded_errors errors;
     ostrelta::TOstrelta_application application(argc, argv, errors);
+    ostrelta::Apply_classic_look(application);
     ostrelta::testing::TApp_test test(errors);
     const int windows_failed = QTest::qExec(&test, argc, argv);
     const int texts_failed = ostrelta::testing::Run_information_texts_test(argc, argv);
-    return windows_failed != 0 || texts_failed != 0 ? 1 : 0;
+    const int look_failed = ostrelta::testing::Run_app_look_test(argc, argv);
+    return windows_failed != 0 || texts_failed != 0 || look_failed != 0 ? 1 : 0;
 }
 
 #include "app_test.moc"

@@ -9,6 +9,8 @@
 #include "shared/worked_example.h"
 #include "window_test_fixture.h"
 #include "window_tests.h"
+#include "windows/bridge_floor_window.h"
+#include "windows/command_guard.h"
 #include "windows/hint_tracker.h"
 #include "windows/input_group.h"
 #include "windows/up_down.h"
@@ -18,6 +20,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,6 +31,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <stdexcept>
 #include <variant>
 
 Q_DECLARE_METATYPE(ostrelta::TConverter_topology)
@@ -115,6 +119,12 @@ private slots:
     void Menu_items_have_names_captions_and_pictures();
     void Accessible_names_of_fields_and_values();
     void Message_box_has_the_application_caption_and_one_button();
+    void Escape_keeps_the_window_and_what_was_typed_data() { Add_topologies(); }
+    void Escape_keeps_the_window_and_what_was_typed();
+    void Moved_window_stays_where_it_was();
+    void Long_paste_is_kept_whole();
+    void Focus_goes_to_the_core_set_shown();
+    void Exception_in_a_command_is_reported_and_the_window_goes_on();
 
 private:
     std::unique_ptr<TModal_guard> guard_;
@@ -602,6 +612,108 @@ void TCalculation_window_test::Message_box_has_the_application_caption_and_one_b
     QCOMPARE(text, QStringLiteral("Проверка"));
     QCOMPARE(buttons, 1);
     QCOMPARE(icon, QMessageBox::NoIcon);
+}
+
+void TCalculation_window_test::Escape_keeps_the_window_and_what_was_typed()
+{
+    QFETCH(TConverter_topology, topology);
+    TWindow_under_test w(topology);
+    w.Window().activateWindow();
+    w.Window().Fill_example();
+    w.Edit(1)->setText(QStringLiteral("311"));
+    const QStringList typed = w.Texts();
+
+    w.Edit(1)->setFocus();
+    QTest::keyClick(w.Edit(1), Qt::Key_Escape);
+    QTest::keyClick(&w.Window(), Qt::Key_Escape);
+    QApplication::processEvents();
+    QVERIFY(w.Window().isVisible());
+    QCOMPARE(w.Window().result(), 0);
+    QCOMPARE(w.Texts(), typed);
+}
+
+void TCalculation_window_test::Moved_window_stays_where_it_was()
+{
+    TWindow_under_test w(TConverter_topology::Bridge);
+    const QPoint moved = w.Window().pos() + QPoint(37, 23);
+    w.Window().move(moved);
+    w.Window().showMinimized();
+    QApplication::processEvents();
+    w.Window().showNormal();
+    QApplication::processEvents();
+    QCOMPARE(w.Window().pos(), moved);
+    w.Window().hide();
+    w.Window().show();
+    QApplication::processEvents();
+    QCOMPARE(w.Window().pos(), moved);
+}
+
+void TCalculation_window_test::Long_paste_is_kept_whole()
+{
+    TWindow_under_test w(TConverter_topology::Bridge_floor);
+    const QString text = QStringLiteral("1").repeated(100'000);
+    QApplication::clipboard()->setText(text);
+    w.Edit(5)->selectAll();
+    w.Edit(5)->paste();
+    QCOMPARE(w.Edit(5)->text().size(), text.size());
+    w.Edit(6)->setText(text);
+    QCOMPARE(w.Edit(6)->text(), text);
+}
+
+void TCalculation_window_test::Focus_goes_to_the_core_set_shown()
+{
+    TWindow_under_test w(TConverter_topology::With_average_conclusion);
+    w.Window().activateWindow();
+    w.Edit(17)->setFocus();
+    w.Item("N4_3")->trigger();  // "Ручной ввод параметров магнитопровода"
+    QCOMPARE(QApplication::focusWidget(), w.Edit(19));
+
+    w.Edit(21)->setFocus();
+    w.Item("N4_4")->trigger();  // "Отменить ручной ввод параметров"
+    QCOMPARE(QApplication::focusWidget(), w.Edit(16));
+
+    // A box outside the hidden set keeps the focus.
+    w.Edit(3)->setFocus();
+    w.Item("N4_3")->trigger();
+    QCOMPARE(QApplication::focusWidget(), w.Edit(3));
+}
+
+namespace {
+
+class TFailing_messages final : public TMessage_sink {
+public:
+    void Show_message(QWidget*, const QString&) override { throw std::runtime_error("Сбой вывода"); }
+};
+
+class TRecorded_errors final : public TError_reporter {
+public:
+    TRecorded_errors() { Set_error_reporter(this); }
+    ~TRecorded_errors() override { Set_error_reporter(nullptr); }
+    TRecorded_errors(const TRecorded_errors&) = delete;
+    TRecorded_errors& operator=(const TRecorded_errors&) = delete;
+
+    void Report(const QString& text) override { texts << text; }
+    QStringList texts;
+};
+
+}  // namespace
+
+void TCalculation_window_test::Exception_in_a_command_is_reported_and_the_window_goes_on()
+{
+    TRecorded_errors errors;
+    TFailing_messages messages;
+    TBridge_floor window(messages);
+    window.show();
+    window.Fill_example();
+    QAction* calculate = window.findChild<QAction*>(QStringLiteral("N2_1"));
+    calculate->trigger();  // the warning cannot be shown
+    QCOMPARE(errors.texts, QStringList{QStringLiteral("Сбой вывода.")});
+
+    // The window goes on: its commands still work.
+    QVERIFY(window.isVisible());
+    window.findChild<QAction*>(QStringLiteral("N2_3"))->trigger();  // "Очистка данных"
+    QCOMPARE(window.findChild<QLineEdit*>(QStringLiteral("Edit2_1"))->text(), QStringLiteral("0"));
+    QCOMPARE(errors.texts.size(), 1);
 }
 
 int Run_calculation_window_test(int argc, char** argv)

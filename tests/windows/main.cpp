@@ -1,15 +1,19 @@
-// The windows' tests, offscreen, in one application.
+// The windows' tests, offscreen, in one application with the program's look.
 
 #include "window_tests.h"
+#include "windows/classic_look.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    ostrelta::Apply_classic_look(application);
     using Run = int (*)(int, char**);
     int failed = 0;
-    for (Run run : {Run{&ostrelta::testing::Run_calculation_window_test}}) {
+    for (Run run :
+         {Run{&ostrelta::testing::Run_calculation_window_test}, Run{&ostrelta::testing::Run_classic_look_test},
+          Run{&ostrelta::testing::Run_value_label_accessibility_test}}) {
         failed += run(argc, argv) != 0 ? 1 : 0;
     }
     return failed == 0 ? 0 : 1;

@@ -1,8 +1,12 @@
 // Writes pictures of the main window, the information windows and the
 // calculation windows (as they open and after the worked example has been
-// calculated) into the folder given as argument; or,
+// calculated) into the folder given as argument, named "<name>@2x.png" on a
+// desktop scaled twice (QT_SCALE_FACTOR=2); or,
 // with --show half-bridge|full-bridge|centre-tapped, opens one window to be
-// looked at and used by hand.
+// looked at and used by hand; with --example after the name, the window
+// calculates the worked example at once and closes each message box it
+// opens, writing the message to standard error (for reading the window with
+// assistive technology, as scripts/check-accessibility does).
 
 #include "app/about_program.h"
 #include "app/author_site.h"
@@ -12,12 +16,16 @@
 #include "app/variants_calculation.h"
 #include "windows/bridge_floor_window.h"
 #include "windows/bridge_window.h"
+#include "windows/calculation_window.h"
+#include "windows/classic_look.h"
 #include "windows/message_sink.h"
 #include "windows/with_average_conclusion_window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTextStream>
+#include <QTimer>
 
 #include <memory>
 
@@ -29,13 +37,25 @@ public:
     void Show_message(QWidget*, const QString& text) override { QTextStream(stderr) << text << '\n'; }
 };
 
+// "name.png" on a plain desktop; "name@2x.png" on one scaled twice.
+QString File_name(const QString& name)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    if (ratio == 1.0) {
+        return name;
+    }
+    QString scaled = name;
+    return scaled.insert(scaled.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(ratio));
+}
+
 bool Save(QWidget& window, const QDir& folder, const QString& name)
 {
     window.show();
     QApplication::processEvents();
-    const bool saved = window.grab().save(folder.filePath(name));
+    const QString file = folder.filePath(File_name(name));
+    const bool saved = window.grab().save(file);
     if (!saved) {
-        QTextStream(stderr) << "cannot write " << folder.filePath(name) << '\n';
+        QTextStream(stderr) << "cannot write " << file << '\n';
     }
     return saved;
 }
@@ -52,24 +72,56 @@ bool Picture_window(const QDir& folder, const QString& name)
     return saved;
 }
 
+// Calculates the worked example in the window as soon as it is open, and
+// closes each message box soon after it opens, writing its text to standard
+// error.
+class TExample_run final : public QObject {
+public:
+    explicit TExample_run(ostrelta::TCalculation_window& window)
+    {
+        start_.setSingleShot(true);
+        connect(&start_, &QTimer::timeout, this, [&window] {
+            window.Fill_example();
+            window.Calculate();
+        });
+        start_.start(0);
+        boxes_.setInterval(100);
+        connect(&boxes_, &QTimer::timeout, this, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QTextStream(stderr) << box->text() << '\n';
+                box->accept();
+            }
+        });
+        boxes_.start();
+    }
+
+private:
+    QTimer start_;
+    QTimer boxes_;
+};
+
 template <class TWindow>
-int Show_window()
+int Show_window(bool example)
 {
     ostrelta::TMessage_box_sink messages;
     TWindow window(messages);
+    std::unique_ptr<TExample_run> run;
+    if (example) {
+        run = std::make_unique<TExample_run>(window);
+    }
     window.exec();
     return 0;
 }
 
-int Show(const QString& name)
+int Show(const QString& name, bool example)
 {
     if (name == QLatin1String("full-bridge")) {
-        return Show_window<ostrelta::TBridge>();
+        return Show_window<ostrelta::TBridge>(example);
     }
     if (name == QLatin1String("centre-tapped")) {
-        return Show_window<ostrelta::TWith_average_conclusion>();
+        return Show_window<ostrelta::TWith_average_conclusion>(example);
     }
-    return Show_window<ostrelta::TBridge_floor>();
+    return Show_window<ostrelta::TBridge_floor>(example);
 }
 
 }  // namespace
@@ -77,8 +129,10 @@ int Show(const QString& name)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    ostrelta::Apply_classic_look(application);
     if (argc > 1 && QLatin1String(argv[1]) == QLatin1String("--show")) {
-        return Show(argc > 2 ? QString::fromLatin1(argv[2]) : QString());
+        const bool example = argc > 3 && QLatin1String(argv[3]) == QLatin1String("--example");
+        return Show(argc > 2 ? QString::fromLatin1(argv[2]) : QString(), example);
     }
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
     if (!QDir().mkpath(folder.path())) {
