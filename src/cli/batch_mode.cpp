@@ -4,7 +4,7 @@
 #include "cli/cli_texts.h"
 #include "cli/exit_status.h"
 #include "cli/json_report.h"
-#include "cli/topology_names.h"
+#include "design/topology_names.h"
 
 namespace ostrelta {
 

@@ -22,6 +22,9 @@ enum class TCli_text {
     Separator_not_text,
     Fields_not_object,
     Field_text_not_text,
+    Design_with_example,
+    Not_in_batch,
+    Report_extension,
     // Not a text: the number of identifiers above; it stays last.
     Text_count,
 };

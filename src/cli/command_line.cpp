@@ -1,9 +1,11 @@
 #include "cli/command_line.h"
 
 #include "cli/cli_texts.h"
-#include "cli/topology_names.h"
+#include "design/topology_names.h"
 #include "input/input_field.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace ostrelta {
@@ -29,6 +31,27 @@ TOption Split_option(const std::string& argument)
     return {argument.substr(0, equals), argument.substr(equals + 1)};
 }
 
+bool Takes_value(const std::string& option)
+{
+    constexpr std::array<std::string_view, 5> With_value{"--topology", "--separator", "--design", "--save", "--report"};
+    return std::find(With_value.begin(), With_value.end(), option) != With_value.end();
+}
+
+// The combinations of options that cannot work together, once all are read.
+std::optional<TUsage_error> Conflict(const TCommand_line& command)
+{
+    if (command.design_file && command.design.example) {
+        return TUsage_error{std::string(Cli_text(TCli_text::Design_with_example))};
+    }
+    if (command.action == TCli_action::Batch && command.save_file) {
+        return Usage_error(TCli_text::Not_in_batch, "--save");
+    }
+    if (command.action == TCli_action::Batch && command.report) {
+        return Usage_error(TCli_text::Not_in_batch, "--report");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<TCommand_line, TUsage_error> Parse_command_line(const std::vector<std::string>& arguments,
@@ -52,7 +75,7 @@ std::variant<TCommand_line, TUsage_error> Parse_command_line(const std::vector<s
             continue;
         }
         TOption option = Split_option(argument);
-        const bool takes_value = option.name == "--topology" || option.name == "--separator";
+        const bool takes_value = Takes_value(option.name);
         if (takes_value && !option.value) {
             if (i + 1 == arguments.size()) {
                 return Usage_error(TCli_text::Missing_option_value, option.name);
@@ -68,11 +91,23 @@ std::variant<TCommand_line, TUsage_error> Parse_command_line(const std::vector<s
                 return Usage_error(TCli_text::Unknown_topology, *option.value);
             }
             command.design.topology = *topology;
+            command.topology_given = true;
         } else if (option.name == "--separator") {
             if (!Is_suitable_separator(*option.value)) {
                 return Usage_error(TCli_text::Unsuitable_separator, *option.value);
             }
             command.design.separator = *option.value;
+            command.separator_given = true;
+        } else if (option.name == "--design") {
+            command.design_file = *option.value;
+        } else if (option.name == "--save") {
+            command.save_file = *option.value;
+        } else if (option.name == "--report") {
+            const std::optional<TReport_format> format = Report_format_of(*option.value);
+            if (!format) {
+                return Usage_error(TCli_text::Report_extension, *option.value);
+            }
+            command.report = TReport_target{*option.value, *format};
         } else if (option.name == "--example") {
             command.design.example = true;
         } else if (option.name == "--json") {
@@ -89,7 +124,21 @@ std::variant<TCommand_line, TUsage_error> Parse_command_line(const std::vector<s
             return Usage_error(TCli_text::Unknown_option, argument);
         }
     }
+    if (auto conflict = Conflict(command)) {
+        return std::move(*conflict);
+    }
     return command;
+}
+
+void Start_from_design(TCommand_line& command, const TDesign& design)
+{
+    command.design.opened = design;
+    if (!command.topology_given) {
+        command.design.topology = design.topology;
+    }
+    if (!command.separator_given) {
+        command.design.separator = design.separator;
+    }
 }
 
 }  // namespace ostrelta

@@ -2,8 +2,10 @@
 
 #include "calc/converter_topology.h"
 #include "design/design.h"
+#include "design/design_report.h"
 #include "input/input_field.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,17 +14,26 @@
 namespace ostrelta {
 
 // What the command line says about a design: the converter, the separator,
-// whether to start from the worked example, and the field texts it sets. A
-// batch line may change the separator, so the texts are made for each request.
+// whether to start from the worked example or from a design file, and the
+// field texts it sets. A batch line may change the separator, so the texts
+// are made for each request.
 struct TDesign_defaults {
     TConverter_topology topology = TConverter_topology::Bridge_floor;
     std::string separator = ".";
     bool example = false;
+    // The design read from the file named by --design.
+    std::optional<TDesign> opened;
     std::vector<std::pair<TInput_field, std::string>> assignments;
 
-    // The design with every field's text: the window's initial text or the
-    // example's (its numbers written with `separator`), then the assignments.
+    // The design with every field's text: the opened design's text (with
+    // its separator traded for `separator`), the example's (its numbers
+    // written with `separator`) or the window's initial text, then the
+    // assignments. The core entry mode is the opened design's.
     TDesign Request(std::string_view separator) const;
 };
+
+// The design as it is saved or reported: when the fields were accepted, its
+// core entry mode is the one the texts describe, which the calculation used.
+TDesign Design_as_calculated(TDesign design, const TDesign_report& report);
 
 }  // namespace ostrelta

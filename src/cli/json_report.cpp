@@ -1,6 +1,7 @@
 #include "cli/json_report.h"
 
 #include "calc/result_rows.h"
+#include "design/core_entry_mode_names.h"
 
 #include <algorithm>
 #include <array>
@@ -112,9 +113,7 @@ json Json_report(const TDesign_report& report)
 {
     TObject_builder object(9);
     object.Add("status", Status_name(report.status));
-    object.Add("core_entry_mode",
-               report.accepted ? json(report.accepted->mode == TCore_entry_mode::Toroidal ? "toroidal" : "manual")
-                               : json(nullptr));
+    object.Add("core_entry_mode", report.accepted ? json(Core_entry_mode_name(report.accepted->mode)) : json(nullptr));
     object.Add("rejection", report.status == TReport_status::Rejected ? json(report.rejection) : json(nullptr));
     json warnings = json::array();
     json error = nullptr;

@@ -6,16 +6,25 @@
 #include "calc/calc_texts.h"
 #include "calc/calculation_message.h"
 #include "calc/result_rows.h"
-#include "cli/topology_names.h"
+#include "design/design_document.h"
+#include "design/design_file.h"
+#include "design/design_texts.h"
+#include "design/report_html.h"
+#include "design/report_markdown.h"
+#include "design/topology_names.h"
+#include "input/field_texts.h"
 #include "shared/worked_example.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -292,6 +301,253 @@ TEST(BatchMode, AnswersALineBeforeTheNextIsWritten)
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(json::parse(second)["status"], "rejected");
     EXPECT_EQ(dialogue.Finish(), 0);
+}
+
+// ---- Design files and reports -----------------------------------------------
+
+// A folder of the test's own, removed afterwards.
+class DesignFiles : public ::testing::Test {
+protected:
+    DesignFiles()
+    {
+        std::string pattern = std::filesystem::temp_directory_path() / "ostrelta-calc-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp");
+        }
+        folder = pattern;
+    }
+    ~DesignFiles() override { std::filesystem::remove_all(folder); }
+
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Write(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    // A design file of the worked example typed with a comma, in a full bridge.
+    std::string Example_file()
+    {
+        TDesign design;
+        design.topology = TConverter_topology::Bridge;
+        design.separator = ",";
+        design.texts = Example_field_texts(",");
+        const std::string path = Path("example.ostrelta");
+        EXPECT_EQ(Write_design_file(path, design), std::nullopt);
+        return path;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(DesignFiles, DesignGivesWhatTheSameFieldsOnTheCommandLineGive)
+{
+    const std::string file = Example_file();
+    const TProcess_result opened = Calc({"--design", file});
+    EXPECT_EQ(opened.exit_status, 0);
+    EXPECT_EQ(Lines_of(opened.out), Example_lines(TConverter_topology::Bridge));
+    EXPECT_TRUE(opened.err.empty()) << opened.err;
+}
+
+TEST_F(DesignFiles, CommandLineOverridesTheFile)
+{
+    const std::string file = Example_file();
+    const TProcess_result opened =
+        Calc({"--design", file, "--topology", "centre-tapped", "--separator", ".", "F_kHz=60", "--json"});
+    const TProcess_result typed =
+        Calc({"--example", "--topology", "centre-tapped", "--separator", ".", "F_kHz=60", "--json"});
+    EXPECT_EQ(opened.exit_status, typed.exit_status);
+    EXPECT_EQ(opened.out, typed.out);
+    // The file's comma texts were read with the point.
+    EXPECT_EQ(json::parse(opened.out)["status"], "ok");
+    EXPECT_NE(json::parse(opened.out)["texts"]["P_used"].get<std::string>().find('.'), std::string::npos);
+}
+
+TEST_F(DesignFiles, SavedDesignOpensToTheSameOutput)
+{
+    const std::string file = Path("saved.ostrelta");
+    const std::vector<std::string> fields{"U_supply=300", "D_outer=0", "d_inner=0", "h_height=0",
+                                          "S_window=2",   "S_core=1",  "l_mean=5"};
+    std::vector<std::string> arguments{"--example", "--separator", ",", "--topology", "full-bridge", "--save", file};
+    arguments.insert(arguments.end(), fields.begin(), fields.end());
+    const TProcess_result saving = Calc(arguments);
+    EXPECT_EQ(saving.exit_status, 0);
+    EXPECT_FALSE(saving.out.empty());
+
+    const TProcess_result opened = Calc({"--design", file});
+    EXPECT_EQ(opened.exit_status, saving.exit_status);
+    EXPECT_EQ(opened.out, saving.out);
+
+    const auto read = Read_design_file(file);
+    ASSERT_TRUE(std::holds_alternative<TDesign>(read)) << std::get<TFile_error>(read).message;
+    const TDesign& design = std::get<TDesign>(read);
+    EXPECT_EQ(design.topology, TConverter_topology::Bridge);
+    EXPECT_EQ(design.separator, ",");
+    // The core is given by its parameters, and so the file says.
+    EXPECT_EQ(design.core_entry_mode, TCore_entry_mode::Manual);
+    EXPECT_EQ(design.texts[static_cast<std::size_t>(Field_index(TInput_field::U_supply))], "300");
+    EXPECT_EQ(design.texts[static_cast<std::size_t>(Field_index(TInput_field::B_sat))], "0,38");
+}
+
+TEST_F(DesignFiles, SavingOverTheOpenedFileKeepsTheOverrides)
+{
+    const std::string file = Example_file();
+    EXPECT_EQ(Calc({"--design", file, "--save", file, "--separator", ".", "F_kHz=60"}).exit_status, 0);
+    const auto read = Read_design_file(file);
+    ASSERT_TRUE(std::holds_alternative<TDesign>(read));
+    EXPECT_EQ(std::get<TDesign>(read).separator, ".");
+    EXPECT_EQ(std::get<TDesign>(read).texts, [] {
+        TField_texts texts = Example_field_texts(".");
+        texts[static_cast<std::size_t>(Field_index(TInput_field::F_kHz))] = "60";
+        return texts;
+    }());
+}
+
+// The report file is the library's report of the design, byte for byte, with
+// the date fixed by SOURCE_DATE_EPOCH (2024-05-17) and this build's version.
+TEST_F(DesignFiles, ReportOfEachKind)
+{
+    const std::string file = Example_file();
+    const auto read = Read_design_file(file);
+    ASSERT_TRUE(std::holds_alternative<TDesign>(read));
+    const TDesign& design = std::get<TDesign>(read);
+    const TReport_facts facts{"2024-05-17", OSTRELTA_TEST_VERSION};
+    const TDesign_report report = Evaluate_design(design);
+    for (const auto& [name, expected] : {std::pair{"report.html", Report_html(design, report, facts)},
+                                         std::pair{"report.HTM", Report_html(design, report, facts)},
+                                         std::pair{"report.md", Report_markdown(design, report, facts)}}) {
+        SCOPED_TRACE(name);
+        const TProcess_result run =
+            Calc({"--design", file, "--report", Path(name)}, {}, {"LC_ALL=C", "SOURCE_DATE_EPOCH=1715950000"});
+        EXPECT_EQ(run.exit_status, 0);
+        EXPECT_EQ(Lines_of(run.out), Example_lines(TConverter_topology::Bridge));
+        EXPECT_EQ(Read(Path(name)), expected);
+    }
+}
+
+TEST_F(DesignFiles, ReportOfARejectedDesignIsWrittenToo)
+{
+    const TProcess_result run = Calc({"--report", Path("r.md")});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_NE(Read(Path("r.md")).find(std::string(Design_text(TDesign_text::Rejection_heading))), std::string::npos);
+}
+
+TEST_F(DesignFiles, ReportOfAnotherKindIsAUsageMistake)
+{
+    const TProcess_result run = Calc({"--example", "--report", Path("r.pdf")});
+    EXPECT_EQ(run.exit_status, 64);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(Path("r.pdf")));
+}
+
+struct TBad_file_case {
+    const char* name;
+    std::string contents;  // written to the file; none: the file is missing
+    bool missing;
+    friend void PrintTo(const TBad_file_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadDesignFile : public DesignFiles, public ::testing::WithParamInterface<TBad_file_case> {};
+
+// The message is the library's, naming the file, on standard error only.
+TEST_P(BadDesignFile, EndsWithStatus2AndItsMessage)
+{
+    const std::string file = Path("bad file.ostrelta");
+    if (!GetParam().missing) {
+        Write(file, GetParam().contents);
+    }
+    const auto read = Read_design_file(file);
+    ASSERT_TRUE(std::holds_alternative<TFile_error>(read));
+    for (const auto& arguments :
+         {std::vector<std::string>{"--design", file}, std::vector<std::string>{"--batch", "--design", file}}) {
+        const TProcess_result run = Calc(arguments, "{}\n");
+        EXPECT_EQ(run.exit_status, 2);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_EQ(run.err, "ostrelta-calc: " + std::get<TFile_error>(read).message + "\n");
+        EXPECT_NE(run.err.find(file), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadDesignFile,
+    ::testing::Values(TBad_file_case{"Missing", "", true}, TBad_file_case{"NotJson", "U_supply=310\n", false},
+                      TBad_file_case{"Truncated", R"({"format": "ostrelta-design", "vers)", false},
+                      TBad_file_case{"NewerVersion", R"({"format": "ostrelta-design", "version": 7})", false},
+                      TBad_file_case{"AnotherFormat", R"({"format": "spreadsheet"})", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TFailed_write_case {
+    const char* name;
+    std::string option;
+    // A path, or "folder/" for a missing folder in the test's folder; the
+    // extension follows. None of them creates a file, even for root.
+    std::string target;
+    std::string extension;
+    friend void PrintTo(const TFailed_write_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class FailedWrite : public DesignFiles, public ::testing::WithParamInterface<TFailed_write_case> {};
+
+// The outcome is still printed; the message names the file.
+TEST_P(FailedWrite, EndsWithStatus74)
+{
+    const std::string target = GetParam().target == "folder/" ? Path("missing/x" + GetParam().extension)
+                                                              : GetParam().target + GetParam().extension;
+    const TProcess_result run = Calc({"--example", "--separator", ",", GetParam().option, target});
+    EXPECT_EQ(run.exit_status, 74);
+    EXPECT_EQ(Lines_of(run.out), Example_lines(TConverter_topology::Bridge_floor));
+    EXPECT_NE(run.err.find("«" + target + "»"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedWrite,
+    ::testing::Values(TFailed_write_case{"SaveToDevice", "--save", "/dev/full", ""},
+                      TFailed_write_case{"SaveUnderMissingFolder", "--save", "folder/", ".ostrelta"},
+                      TFailed_write_case{"SaveUnderADevice", "--save", "/dev/full/x", ".ostrelta"},
+                      TFailed_write_case{"ReportUnderADevice", "--report", "/dev/full/r", ".html"},
+                      TFailed_write_case{"ReportUnderMissingFolder", "--report", "folder/", ".md"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Writing stops halfway (the shell's file size limit, which binds root as
+// well): the earlier file is left byte for byte and nothing beside it.
+TEST_F(DesignFiles, FailedSaveLeavesTheEarlierFile)
+{
+    const std::string file = Path("kept.ostrelta");
+    const std::string earlier = "earlier contents\n";
+    Write(file, earlier);
+    const TProcess_result run = Run_process(
+        "/bin/sh", {"-c", "trap '' XFSZ; ulimit -f 1; exec \"$0\" --example --save \"$1\"", OSTRELTA_CALC_PATH, file},
+        {}, {"LC_ALL=C"});
+    EXPECT_EQ(run.exit_status, 74);
+    EXPECT_NE(run.err.find(file), std::string::npos) << run.err;
+    EXPECT_EQ(Read(file), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(DesignFiles, BatchTakesTheFileAsTheDefaultsOfEveryLine)
+{
+    const std::string file = Example_file();
+    const std::string input = "{}\n"
+                              R"({"separator": ".", "fields": {"F_kHz": "60"}})"
+                              "\n"
+                              R"({"topology": "half-bridge"})"
+                              "\n";
+    const TProcess_result run = Calc({"--batch", "--design", file}, input);
+    EXPECT_EQ(run.exit_status, 0);
+    const std::vector<std::string> lines = Lines_of(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(json::parse(lines[0])["texts"]["U1"],
+              Worked_example_of(TConverter_topology::Bridge).Row(TResult_row::U1)[0]);
+    const TProcess_result typed =
+        Calc({"--example", "--json", "--topology", "full-bridge", "--separator", ".", "F_kHz=60"});
+    EXPECT_EQ(json::parse(lines[1]), json::parse(typed.out));
+    EXPECT_EQ(json::parse(lines[2])["texts"]["U1"],
+              Worked_example_of(TConverter_topology::Bridge_floor).Row(TResult_row::U1)[0]);
 }
 
 }  // namespace

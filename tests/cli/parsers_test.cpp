@@ -4,12 +4,17 @@
 #include "cli/batch_mode.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
+#include "cli/report_date.h"
+#include "design/design_report.h"
 #include "input/field_texts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -99,6 +104,89 @@ INSTANTIATE_TEST_SUITE_P(
                          {TInput_field::l_mean, "a=b"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- File options -----------------------------------------------------------
+
+struct TFile_options_case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::optional<std::string> design_file;
+    std::optional<std::string> save_file;
+    std::optional<std::string> report_path;
+    TReport_format report_format;
+    bool topology_given;
+    bool separator_given;
+    friend void PrintTo(const TFile_options_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class FileOptions : public ::testing::TestWithParam<TFile_options_case> {};
+
+TEST_P(FileOptions, AreRead)
+{
+    const TFile_options_case& c = GetParam();
+    const auto parsed = Parse_command_line(c.arguments, ",");
+    ASSERT_TRUE(std::holds_alternative<TCommand_line>(parsed)) << std::get<TUsage_error>(parsed).message;
+    const TCommand_line& command = std::get<TCommand_line>(parsed);
+    EXPECT_EQ(command.design_file, c.design_file);
+    EXPECT_EQ(command.save_file, c.save_file);
+    ASSERT_EQ(command.report.has_value(), c.report_path.has_value());
+    if (command.report) {
+        EXPECT_EQ(command.report->path, *c.report_path);
+        EXPECT_EQ(command.report->format, c.report_format);
+    }
+    EXPECT_EQ(command.topology_given, c.topology_given);
+    EXPECT_EQ(command.separator_given, c.separator_given);
+}
+
+constexpr auto Html = TReport_format::Html;
+constexpr auto Markdown = TReport_format::Markdown;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileOptions,
+    ::testing::Values(
+        TFile_options_case{"None", {}, std::nullopt, std::nullopt, std::nullopt, Html, false, false},
+        TFile_options_case{
+            "DesignApart", {"--design", "a.ostrelta"}, "a.ostrelta", std::nullopt, std::nullopt, Html, false, false},
+        TFile_options_case{
+            "DesignJoined", {"--design=a b.ostrelta"}, "a b.ostrelta", std::nullopt, std::nullopt, Html, false, false},
+        TFile_options_case{"DesignWithOverrides",
+                           {"--design", "a.ostrelta", "--topology", "full-bridge", "--separator", ".", "F_kHz=60"},
+                           "a.ostrelta",
+                           std::nullopt,
+                           std::nullopt,
+                           Html,
+                           true,
+                           true},
+        TFile_options_case{"Save",
+                           {"--example", "--save", "b.ostrelta"},
+                           std::nullopt,
+                           "b.ostrelta",
+                           std::nullopt,
+                           Html,
+                           false,
+                           false},
+        TFile_options_case{
+            "ReportHtml", {"--report", "r.html"}, std::nullopt, std::nullopt, "r.html", Html, false, false},
+        TFile_options_case{"ReportHtm", {"--report=R.HTM"}, std::nullopt, std::nullopt, "R.HTM", Html, false, false},
+        TFile_options_case{
+            "ReportMarkdown", {"--report", "r.md"}, std::nullopt, std::nullopt, "r.md", Markdown, false, false},
+        TFile_options_case{"AllAtOnce",
+                           {"--design", "a.ostrelta", "--save", "a.ostrelta", "--report", "a.md", "--json"},
+                           "a.ostrelta",
+                           "a.ostrelta",
+                           "a.md",
+                           Markdown,
+                           false,
+                           false},
+        TFile_options_case{"BatchWithDesign",
+                           {"--batch", "--design", "a.ostrelta"},
+                           "a.ostrelta",
+                           std::nullopt,
+                           std::nullopt,
+                           Html,
+                           false,
+                           false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct TUsage_case {
     const char* name;
     std::vector<std::string> arguments;
@@ -128,8 +216,126 @@ INSTANTIATE_TEST_SUITE_P(
         TUsage_case{"EmptySeparator", {"--separator="}, Problem(TCli_text::Unsuitable_separator) + ": "},
         TUsage_case{"NotAnAssignment", {"310"}, Problem(TCli_text::Not_an_assignment, "310")},
         TUsage_case{"UnknownField", {"V_supply=310"}, Problem(TCli_text::Unknown_field, "V_supply")},
-        TUsage_case{"FieldNameIsCaseSensitive", {"u_supply=310"}, Problem(TCli_text::Unknown_field, "u_supply")}),
+        TUsage_case{"FieldNameIsCaseSensitive", {"u_supply=310"}, Problem(TCli_text::Unknown_field, "u_supply")},
+        TUsage_case{"MissingDesignFile", {"--design"}, Problem(TCli_text::Missing_option_value, "--design")},
+        TUsage_case{"MissingSaveFile", {"--example", "--save"}, Problem(TCli_text::Missing_option_value, "--save")},
+        TUsage_case{"MissingReportFile", {"--report"}, Problem(TCli_text::Missing_option_value, "--report")},
+        TUsage_case{"ReportOfAnotherKind", {"--report", "r.pdf"}, Problem(TCli_text::Report_extension, "r.pdf")},
+        TUsage_case{"ReportWithoutExtension", {"--report=report"}, Problem(TCli_text::Report_extension, "report")},
+        TUsage_case{"DesignWithExample",
+                    {"--example", "--design", "a.ostrelta"},
+                    std::string(Cli_text(TCli_text::Design_with_example))},
+        TUsage_case{"SaveInBatch", {"--batch", "--save", "a.ostrelta"}, Problem(TCli_text::Not_in_batch, "--save")},
+        TUsage_case{"ReportInBatch", {"--report", "a.md", "--batch"}, Problem(TCli_text::Not_in_batch, "--report")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The report's date --------------------------------------------------------
+
+struct TDate_case {
+    const char* name;
+    std::string source_date_epoch;
+    std::string date;  // empty: today's, whatever it is
+    friend void PrintTo(const TDate_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReportDate : public ::testing::TestWithParam<TDate_case> {};
+
+TEST_P(ReportDate, IsTodayUnlessAMomentIsGiven)
+{
+    const std::string date = Report_date(GetParam().source_date_epoch);
+    if (!GetParam().date.empty()) {
+        EXPECT_EQ(date, GetParam().date);
+        return;
+    }
+    ASSERT_EQ(date.size(), 10u) << date;
+    for (std::size_t i = 0; i < date.size(); ++i) {
+        EXPECT_TRUE(i == 4 || i == 7 ? date[i] == '-' : std::isdigit(static_cast<unsigned char>(date[i]))) << date;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportDate,
+                         ::testing::Values(TDate_case{"Given", "1715950000", "2024-05-17"},
+                                           TDate_case{"TheEpoch", "0", "1970-01-01"},
+                                           TDate_case{"LastSecondOfADay", "1716076799", "2024-05-18"},
+                                           TDate_case{"NotSet", "", ""}, TDate_case{"NotANumber", "soon", ""},
+                                           TDate_case{"Negative", "-5", ""},
+                                           TDate_case{"TrailingText", "1715950000s", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A design file as the start ---------------------------------------------
+
+// A design as read from a file: the worked example typed with a comma in a
+// full bridge, with the core given by its parameters.
+TDesign Opened_design()
+{
+    TDesign design;
+    design.topology = TConverter_topology::Bridge;
+    design.separator = ",";
+    design.core_entry_mode = TCore_entry_mode::Manual;
+    design.texts = Example_field_texts(",");
+    return design;
+}
+
+TCommand_line Command(const std::vector<std::string>& arguments)
+{
+    auto parsed = Parse_command_line(arguments, "\u066B");
+    if (!std::holds_alternative<TCommand_line>(parsed)) {
+        throw std::logic_error(std::get<TUsage_error>(parsed).message);
+    }
+    TCommand_line command = std::get<TCommand_line>(std::move(parsed));
+    Start_from_design(command, Opened_design());
+    return command;
+}
+
+TEST(DesignFileStart, TakesEverythingFromTheFile)
+{
+    const TCommand_line command = Command({"--design", "a.ostrelta"});
+    const TDesign request = command.design.Request(command.design.separator);
+    EXPECT_EQ(request.topology, TConverter_topology::Bridge);
+    EXPECT_EQ(request.separator, ",");
+    EXPECT_EQ(request.core_entry_mode, TCore_entry_mode::Manual);
+    EXPECT_EQ(request.texts, Opened_design().texts);
+}
+
+TEST(DesignFileStart, TheCommandLineOverridesConverterSeparatorAndFields)
+{
+    const TCommand_line command =
+        Command({"--design", "a.ostrelta", "--topology", "centre-tapped", "--separator", ".", "B_sat=0.4"});
+    const TDesign request = command.design.Request(command.design.separator);
+    EXPECT_EQ(request.topology, TConverter_topology::With_average_conclusion);
+    EXPECT_EQ(request.separator, ".");
+    EXPECT_EQ(request.core_entry_mode, TCore_entry_mode::Manual);
+    // The file's texts converted to the new separator, then the assignment.
+    TField_texts expected = Example_field_texts(".");
+    expected[static_cast<std::size_t>(Field_index(TInput_field::B_sat))] = "0.4";
+    EXPECT_EQ(request.texts, expected);
+}
+
+TEST(DesignFileStart, ABatchLineGetsTheFilesTextsWithItsSeparator)
+{
+    const TCommand_line command = Command({"--batch", "--design", "a.ostrelta", "F_kHz=60"});
+    const auto read = Parse_batch_line(R"({"separator": "\u066B", "fields": {"U_supply": "300"}})", command.design);
+    ASSERT_TRUE(std::holds_alternative<TDesign>(read));
+    const TDesign& design = std::get<TDesign>(read);
+    EXPECT_EQ(design.topology, TConverter_topology::Bridge);
+    EXPECT_EQ(design.separator, "\u066B");
+    TField_texts expected = Example_field_texts("\u066B");
+    expected[static_cast<std::size_t>(Field_index(TInput_field::F_kHz))] = "60";
+    expected[static_cast<std::size_t>(Field_index(TInput_field::U_supply))] = "300";
+    EXPECT_EQ(design.texts, expected);
+}
+
+// What is saved or reported carries the core entry mode the calculation used.
+TEST(DesignFileStart, SavedCoreEntryModeIsTheCalculatedOne)
+{
+    TDesign design = Opened_design();  // manual, but its texts describe a toroid
+    const TDesign_report report = Evaluate_design(design);
+    ASSERT_TRUE(report.accepted.has_value());
+    EXPECT_EQ(Design_as_calculated(design, report).core_entry_mode, TCore_entry_mode::Toroidal);
+    // A design that was not accepted keeps its own.
+    design.texts[0] = "x";
+    EXPECT_EQ(Design_as_calculated(design, Evaluate_design(design)).core_entry_mode, TCore_entry_mode::Manual);
+}
 
 // ---- Batch lines ------------------------------------------------------------
 

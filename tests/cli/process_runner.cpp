@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,8 +113,17 @@ TProcess_result Run_process(const std::string& program, const std::vector<std::s
     close(err.write_end);
 
     std::thread writer([&] {
+        // A child that ends without reading all its input must not take the
+        // test down with SIGPIPE: the signal is held back in this thread,
+        // the write fails with EPIPE, and the signal is taken off again.
+        sigset_t pipe_signal;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
         Write_all(in.write_end, input);
         close(in.write_end);
+        const timespec no_wait{};
+        sigtimedwait(&pipe_signal, nullptr, &no_wait);
     });
     TProcess_result result;
     std::thread error_reader([&] { result.err = Read_all(err.read_end); });

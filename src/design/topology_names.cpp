@@ -1,4 +1,4 @@
-#include "cli/topology_names.h"
+#include "design/topology_names.h"
 
 #include <array>
 #include <utility>

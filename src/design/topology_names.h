@@ -7,7 +7,8 @@
 
 namespace ostrelta {
 
-// Command-line names of the converters: half-bridge, full-bridge, centre-tapped.
+// The names of the converters in design files and on the command line:
+// half-bridge, full-bridge, centre-tapped.
 std::string_view Topology_name(TConverter_topology topology);
 std::optional<TConverter_topology> Topology_from_name(std::string_view name);
 

@@ -1,0 +1,219 @@
+#include "design/design_document.h"
+
+#include "design/core_entry_mode_names.h"
+#include "design/json_outline.h"
+#include "design/topology_names.h"
+#include "design/utf8_text.h"
+#include "input/input_field.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+
+namespace ostrelta {
+
+namespace {
+
+using TMember = TJson_outline::TMember;
+using TKind = TJson_outline::TKind;
+
+// Names and values taken from the file are cut to this many characters in
+// messages, so that a long one cannot flood them.
+constexpr std::size_t Detail_length = 40;
+
+constexpr std::array<std::string_view, 6> Known_keys{"format",    "version",         "topology",
+                                                     "separator", "core_entry_mode", "fields"};
+
+std::string Reason(TDesign_text id, std::string_view detail = {})
+{
+    return Design_text_with(id, Shortened(detail, Detail_length));
+}
+
+std::string Reason_at(TDesign_text id, std::string_view text, std::size_t at)
+{
+    const TText_place place = Place_of(text, at);
+    return Design_text_with(id, std::to_string(place.line), std::to_string(place.column));
+}
+
+// A member that must be present and hold a string, or why it does not.
+std::variant<const TMember*, std::string> Text_member(const TJson_outline& outline, const std::string& key)
+{
+    const TMember* member = outline.Find(key);
+    if (member == nullptr) {
+        return Reason(TDesign_text::Missing_key, key);
+    }
+    if (member->kind != TKind::String) {
+        return Reason(TDesign_text::Value_not_text, key);
+    }
+    return member;
+}
+
+// The format tag and the version, which decide whether the rest can be read.
+std::optional<std::string> Format_problem(const TJson_outline& outline)
+{
+    const TMember* format = outline.Find("format");
+    if (format == nullptr || format->kind != TKind::String) {
+        return Reason(TDesign_text::Not_design_file, Design_file_format);
+    }
+    if (format->text != Design_file_format) {
+        return Reason(TDesign_text::Other_format, format->text);
+    }
+    const TMember* version = outline.Find("version");
+    if (version == nullptr) {
+        return Reason(TDesign_text::Missing_key, "version");
+    }
+    if (version->kind != TKind::Whole_number || !version->whole || *version->whole < 1) {
+        return Reason(TDesign_text::Bad_version);
+    }
+    if (*version->whole > Design_file_version) {
+        return Design_text_with(TDesign_text::Newer_version, std::to_string(*version->whole),
+                                std::to_string(Design_file_version));
+    }
+    return std::nullopt;
+}
+
+std::variant<TDesign, std::string> Design_of(const TJson_outline& outline)
+{
+    if (outline.top_kind != TKind::Object) {
+        return Reason(TDesign_text::Not_object);
+    }
+    if (auto problem = Format_problem(outline)) {
+        return std::move(*problem);
+    }
+    if (outline.duplicate_key) {
+        return Reason(TDesign_text::Duplicate_key, *outline.duplicate_key);
+    }
+    for (const TMember& member : outline.members) {
+        if (std::find(Known_keys.begin(), Known_keys.end(), member.key) == Known_keys.end()) {
+            return Reason(TDesign_text::Unknown_key, member.key);
+        }
+    }
+
+    TDesign design;
+    const auto topology = Text_member(outline, "topology");
+    if (const auto* problem = std::get_if<std::string>(&topology)) {
+        return *problem;
+    }
+    const std::string& topology_name = std::get<const TMember*>(topology)->text;
+    const auto named_topology = Topology_from_name(topology_name);
+    if (!named_topology) {
+        return Reason(TDesign_text::Unknown_topology, topology_name);
+    }
+    design.topology = *named_topology;
+
+    const auto mode = Text_member(outline, "core_entry_mode");
+    if (const auto* problem = std::get_if<std::string>(&mode)) {
+        return *problem;
+    }
+    const std::string& mode_name = std::get<const TMember*>(mode)->text;
+    const auto named_mode = Core_entry_mode_from_name(mode_name);
+    if (!named_mode) {
+        return Reason(TDesign_text::Unknown_core_entry_mode, mode_name);
+    }
+    design.core_entry_mode = *named_mode;
+
+    const auto separator = Text_member(outline, "separator");
+    if (const auto* problem = std::get_if<std::string>(&separator)) {
+        return *problem;
+    }
+    design.separator = std::get<const TMember*>(separator)->text;
+    if (!Is_suitable_separator(design.separator)) {
+        return Reason(TDesign_text::Unsuitable_separator, design.separator);
+    }
+
+    const TMember* fields = outline.Find("fields");
+    if (fields == nullptr) {
+        return Reason(TDesign_text::Missing_key, "fields");
+    }
+    if (fields->kind != TKind::Object) {
+        return Reason(TDesign_text::Fields_not_object);
+    }
+    for (const TMember& field : fields->members) {
+        if (!Field_from_name(field.key)) {
+            return Reason(TDesign_text::Unknown_field, field.key);
+        }
+    }
+    for (int i = 0; i < Field_count; ++i) {
+        const std::string name(Field_name(Field_at(i)));
+        const TMember* field = TJson_outline::Find(fields->members, name);
+        if (field == nullptr) {
+            return Reason(TDesign_text::Missing_field, name);
+        }
+        if (field->kind != TKind::String) {
+            return Reason(TDesign_text::Field_not_text, name);
+        }
+        design.texts[static_cast<std::size_t>(i)] = field->text;
+    }
+    return design;
+}
+
+}  // namespace
+
+std::optional<std::string> Design_document_problem(const TDesign& design)
+{
+    if (Topology_name(design.topology).empty()) {
+        return std::string(Design_text(TDesign_text::Not_a_converter));
+    }
+    if (Core_entry_mode_name(design.core_entry_mode).empty()) {
+        return Reason(TDesign_text::Unknown_core_entry_mode, std::to_string(static_cast<int>(design.core_entry_mode)));
+    }
+    if (!Is_suitable_separator(design.separator) || First_invalid_utf8(design.separator)) {
+        return Reason(TDesign_text::Unsuitable_separator, design.separator);
+    }
+    for (int i = 0; i < Field_count; ++i) {
+        if (First_invalid_utf8(design.texts[static_cast<std::size_t>(i)])) {
+            return Reason(TDesign_text::Field_text_not_utf8, Field_name(Field_at(i)));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Design_document_text(const TDesign& design)
+{
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    for (int i = 0; i < Field_count; ++i) {
+        fields[std::string(Field_name(Field_at(i)))] = design.texts[static_cast<std::size_t>(i)];
+    }
+    nlohmann::ordered_json document = nlohmann::ordered_json::object();
+    document["format"] = Design_file_format;
+    document["version"] = Design_file_version;
+    document["topology"] = Topology_name(design.topology);
+    document["core_entry_mode"] = Core_entry_mode_name(design.core_entry_mode);
+    document["separator"] = design.separator;
+    document["fields"] = std::move(fields);
+    return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
+}
+
+std::variant<TDesign, TFile_error> Read_design_document(std::string_view text, std::string_view file_name)
+{
+    const auto failed = [file_name](const std::string& reason) {
+        return File_error(TDesign_text::Open_failed, file_name, reason);
+    };
+    if (text.size() > Design_file_size_limit) {
+        return failed(Reason(TDesign_text::Too_big));
+    }
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return failed(Reason(TDesign_text::Empty));
+    }
+    if (const std::optional<std::size_t> invalid = First_invalid_utf8(text)) {
+        return failed(Reason_at(TDesign_text::Not_utf8, text, *invalid));
+    }
+    TJson_outline outline;
+    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &outline)) {
+        // The parser counts the bytes it has read, one past the text when
+        // the text ended while a value was still open.
+        const std::size_t read = outline.error_position.value_or(1);
+        if (read > text.size()) {
+            return failed(Reason(TDesign_text::Truncated));
+        }
+        return failed(Reason_at(TDesign_text::Not_json, text, std::max<std::size_t>(read, 1) - 1));
+    }
+    auto design = Design_of(outline);
+    if (auto* reason = std::get_if<std::string>(&design)) {
+        return failed(*reason);
+    }
+    return std::get<TDesign>(std::move(design));
+}
+
+}  // namespace ostrelta

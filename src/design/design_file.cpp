@@ -1,0 +1,26 @@
+#include "design/design_file.h"
+
+#include "design/atomic_file.h"
+#include "design/design_document.h"
+#include "design/small_file.h"
+
+namespace ostrelta {
+
+std::variant<TDesign, TFile_error> Read_design_file(const std::filesystem::path& path)
+{
+    auto contents = Read_small_file(path, Design_file_size_limit);
+    if (const auto* refusal = std::get_if<TRead_refusal>(&contents)) {
+        return File_error(TDesign_text::Open_failed, path.string(), refusal->reason);
+    }
+    return Read_design_document(std::get<std::string>(contents), path.string());
+}
+
+std::optional<TFile_error> Write_design_file(const std::filesystem::path& path, const TDesign& design)
+{
+    if (const std::optional<std::string> problem = Design_document_problem(design)) {
+        return File_error(TDesign_text::Write_failed, path.string(), *problem);
+    }
+    return Write_file_atomically(path, Design_document_text(design));
+}
+
+}  // namespace ostrelta

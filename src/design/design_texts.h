@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ostrelta {
+
+// Identifiers of the texts of the design layer: the messages about design
+// files and the words of the report. A text may hold the placeholders {1}
+// and {2}, which Design_text_with fills in.
+enum class TDesign_text {
+    // How a message about a file begins; the file's name and the reason follow.
+    Open_failed,
+    Write_failed,
+    // Reasons given by the system.
+    File_missing,
+    Folder_missing,
+    Is_folder,
+    Is_fifo,
+    Is_special_file,
+    Read_denied,
+    Write_denied,
+    No_space,
+    Read_only_place,
+    Path_through_file,
+    Name_too_long,
+    File_size_limit,
+    Input_output_failure,
+    // Reasons found in the file's contents.
+    Too_big,
+    Empty,
+    Not_utf8,
+    Not_json,
+    Truncated,
+    Not_object,
+    Not_design_file,
+    Other_format,
+    Newer_version,
+    Bad_version,
+    Duplicate_key,
+    Unknown_key,
+    Missing_key,
+    Value_not_text,
+    Fields_not_object,
+    Unknown_field,
+    Missing_field,
+    Field_not_text,
+    Unknown_topology,
+    Unknown_core_entry_mode,
+    Unsuitable_separator,
+    // Reasons a design cannot be written.
+    Field_text_not_utf8,
+    Not_a_converter,
+    // The report.
+    Report_title,
+    Report_date,
+    Report_program,
+    Converter_half_bridge,
+    Converter_full_bridge,
+    Converter_centre_tapped,
+    Schematic_caption,
+    Inputs_heading,
+    Field_column,
+    Typed_column,
+    Core_entry_mode_label,
+    Core_toroidal,
+    Core_manual,
+    Separator_label,
+    Results_heading,
+    Warnings_heading,
+    Error_heading,
+    Rejection_heading,
+    Silent_end,
+    Quantity_column,
+    Value_column,
+    // Not a text: the number of identifiers above; it stays last.
+    Text_count,
+};
+
+std::string_view Design_text(TDesign_text id);
+
+// The text of `id` with {1} replaced by `first` and {2} by `second`.
+std::string Design_text_with(TDesign_text id, std::string_view first, std::string_view second = {});
+
+}  // namespace ostrelta

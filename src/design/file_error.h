@@ -1,0 +1,25 @@
+#pragma once
+
+#include "design/design_texts.h"
+
+#include <string>
+#include <string_view>
+
+namespace ostrelta {
+
+// Why a file could not be read or written: one message for the user that
+// names the file and what is wrong.
+struct TFile_error {
+    std::string message;
+};
+
+// "<beginning> «<file>»: <reason>.", e.g. the message for a design file
+// that could not be opened.
+TFile_error File_error(TDesign_text beginning, std::string_view file_name, std::string_view reason);
+
+// The reason for a failed system call with error number `error`, in words
+// for the user; `writing` chooses the words about a missing folder or a
+// refused permission.
+std::string System_reason(int error, bool writing);
+
+}  // namespace ostrelta

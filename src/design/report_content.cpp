@@ -1,0 +1,124 @@
+#include "design/report_content.h"
+
+#include "calc/calc_texts.h"
+#include "design/design_texts.h"
+#include "design/schematic.h"
+#include "design/shown_rows.h"
+#include "input/input_texts.h"
+
+#include <array>
+
+namespace ostrelta {
+
+namespace {
+
+std::string Text(TDesign_text id)
+{
+    return std::string(Design_text(id));
+}
+
+TDesign_text Converter_name(TConverter_topology topology)
+{
+    switch (topology) {
+    case TConverter_topology::Bridge_floor: return TDesign_text::Converter_half_bridge;
+    case TConverter_topology::Bridge: return TDesign_text::Converter_full_bridge;
+    case TConverter_topology::With_average_conclusion: return TDesign_text::Converter_centre_tapped;
+    }
+    return TDesign_text::Converter_half_bridge;
+}
+
+std::vector<TReport_line> Field_lines(const TDesign& design)
+{
+    const bool toroidal = design.core_entry_mode == TCore_entry_mode::Toroidal;
+    const std::array<TInput_field, 3>& core_fields = toroidal ? Toroid_fields : Core_parameter_fields;
+    std::vector<TReport_line> lines;
+    const auto add = [&](TInput_field field) {
+        lines.push_back(
+            {std::string(Field_title(field)), design.texts[static_cast<std::size_t>(Field_index(field))], false});
+    };
+    for (int i = 0; i < Field_index(TInput_field::D_outer); ++i) {
+        add(Field_at(i));
+    }
+    for (const TInput_field field : core_fields) {
+        add(field);
+    }
+    return lines;
+}
+
+std::vector<TReport_notice> Notices(const TDesign_report& report)
+{
+    std::vector<TReport_notice> notices;
+    switch (report.status) {
+    case TReport_status::Rejected:
+        notices.push_back({Text(TDesign_text::Rejection_heading), {report.rejection}});
+        break;
+    case TReport_status::Silent: notices.push_back({{}, {Text(TDesign_text::Silent_end)}}); break;
+    case TReport_status::Error:
+    case TReport_status::Ok: break;
+    }
+    if (!report.outcome) {
+        return notices;
+    }
+    if (!report.outcome->warnings.empty()) {
+        TReport_notice warnings{Text(TDesign_text::Warnings_heading), {}};
+        for (const TCalculation_message warning : report.outcome->warnings) {
+            warnings.texts.emplace_back(Message_text(warning));
+        }
+        notices.push_back(std::move(warnings));
+    }
+    if (report.outcome->error) {
+        notices.push_back({Text(TDesign_text::Error_heading), {std::string(Message_text(*report.outcome->error))}});
+    }
+    return notices;
+}
+
+std::vector<TReport_line> Result_lines(const TDesign_report& report)
+{
+    std::vector<TReport_line> lines;
+    for (const TShown_row& row : Shown_rows(report)) {
+        if (!row.spec->per_output) {
+            lines.push_back({row.caption, row.values.front(), false});
+            continue;
+        }
+        lines.push_back({row.caption, std::nullopt, false});
+        // The values are those of the outputs in use, in output order.
+        const auto& active = report.outcome->results.output_active;
+        std::size_t value = 0;
+        for (int k = 0; k < Output_count && value < row.values.size(); ++k) {
+            if (active[static_cast<std::size_t>(k)]) {
+                lines.push_back({std::string(Calc_text(Output_caption(*row.spec, k))), row.values[value++], true});
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+TReport_content Report_content(const TDesign& design, const TDesign_report& report, const TReport_facts& facts)
+{
+    TReport_content content;
+    content.title = Text(TDesign_text::Report_title);
+    content.date_line = Design_text_with(TDesign_text::Report_date, facts.date);
+    content.program_line = Design_text_with(TDesign_text::Report_program, facts.program_version);
+    content.converter = Text(Converter_name(design.topology));
+    content.schematic = Schematic_svg(design.topology);
+    content.schematic_caption = Text(TDesign_text::Schematic_caption);
+    content.inputs_heading = Text(TDesign_text::Inputs_heading);
+    content.core_entry_mode_line =
+        Design_text_with(TDesign_text::Core_entry_mode_label,
+                         Design_text(design.core_entry_mode == TCore_entry_mode::Toroidal ? TDesign_text::Core_toroidal
+                                                                                          : TDesign_text::Core_manual));
+    content.separator_line = Design_text_with(TDesign_text::Separator_label, design.separator);
+    content.field_column = Text(TDesign_text::Field_column);
+    content.typed_column = Text(TDesign_text::Typed_column);
+    content.fields = Field_lines(design);
+    content.results_heading = Text(TDesign_text::Results_heading);
+    content.notices = Notices(report);
+    content.quantity_column = Text(TDesign_text::Quantity_column);
+    content.value_column = Text(TDesign_text::Value_column);
+    content.results = Result_lines(report);
+    return content;
+}
+
+}  // namespace ostrelta

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "design/design.h"
+#include "design/design_report.h"
+#include "design/report_facts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrelta {
+
+// One line of a report's table: a caption and a text. A result line without
+// a value heads the lines of a row of outputs that follow it, which are
+// marked as lines of an output.
+struct TReport_line {
+    std::string caption;
+    std::optional<std::string> value;
+    bool of_output = false;
+};
+
+// A heading and the messages under it (a heading may be empty).
+struct TReport_notice {
+    std::string heading;
+    std::vector<std::string> texts;
+};
+
+// What a report says, before it is written as HTML or Markdown. Texts are
+// plain; each format escapes them itself.
+struct TReport_content {
+    std::string title;
+    std::string date_line;
+    std::string program_line;
+    std::string converter;       // the converter's name
+    std::string_view schematic;  // an SVG document
+    std::string schematic_caption;
+    std::string inputs_heading;
+    std::string core_entry_mode_line;
+    std::string separator_line;
+    std::string field_column;
+    std::string typed_column;
+    // The five electrical fields, the loads, and the core fields of the
+    // design's core entry mode: the field's title (with its unit) and the
+    // text exactly as typed.
+    std::vector<TReport_line> fields;
+    std::string results_heading;
+    // In the order raised: the warnings, then the error; or the rejection;
+    // or the end without a calculation.
+    std::vector<TReport_notice> notices;
+    std::string quantity_column;
+    std::string value_column;
+    // The rows a window shows (Shown_rows): a single value on its line; a
+    // row of outputs as a heading line with the row's caption, then one line
+    // for each output in use, captioned with that output's caption.
+    std::vector<TReport_line> results;
+};
+
+TReport_content Report_content(const TDesign& design, const TDesign_report& report, const TReport_facts& facts);
+
+}  // namespace ostrelta

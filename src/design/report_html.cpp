@@ -1,0 +1,113 @@
+#include "design/report_html.h"
+
+#include "design/markup_escape.h"
+#include "design/report_content.h"
+
+namespace ostrelta {
+
+namespace {
+
+// Plain enough for any browser and for paper.
+constexpr std::string_view Style = R"(
+body { font-family: sans-serif; margin: 2em; color: #000; background: #fff; }
+h1 { font-size: 1.5em; }
+h2 { font-size: 1.2em; margin-top: 1.5em; }
+h3 { font-size: 1em; }
+table { border-collapse: collapse; margin: 0.5em 0; }
+th, td { border: 1px solid #000; padding: 0.2em 0.6em; text-align: left; vertical-align: top; }
+td.text { white-space: pre-wrap; }
+tr.outputs td { font-weight: bold; }
+tr.output td.caption { padding-left: 2em; }
+figure { margin: 1em 0; }
+figure svg { width: 100%; max-width: 460px; height: auto; }
+@media print { body { margin: 0; } table, figure { page-break-inside: avoid; } }
+)";
+
+void Element(std::string& out, std::string_view tag, std::string_view text)
+{
+    out += '<';
+    out += tag;
+    out += '>';
+    out += Html_escaped(text);
+    out += "</";
+    out += tag;
+    out += ">\n";
+}
+
+void Table_head(std::string& out, std::string_view first, std::string_view second)
+{
+    out += "<table>\n<thead><tr><th>";
+    out += Html_escaped(first);
+    out += "</th><th>";
+    out += Html_escaped(second);
+    out += "</th></tr></thead>\n<tbody>\n";
+}
+
+void Line(std::string& out, const TReport_line& line)
+{
+    if (!line.value) {
+        out += "<tr class=\"outputs\"><td colspan=\"2\">";
+        out += Html_escaped(line.caption);
+        out += "</td></tr>\n";
+        return;
+    }
+    out += line.of_output ? "<tr class=\"output\">" : "<tr>";
+    out += "<td class=\"caption\">";
+    out += Html_escaped(line.caption);
+    out += "</td><td class=\"text\">";
+    out += Html_escaped(*line.value);
+    out += "</td></tr>\n";
+}
+
+void Table(std::string& out, const std::vector<TReport_line>& lines, std::string_view first, std::string_view second)
+{
+    Table_head(out, first, second);
+    for (const TReport_line& line : lines) {
+        Line(out, line);
+    }
+    out += "</tbody>\n</table>\n";
+}
+
+}  // namespace
+
+std::string Report_html(const TDesign& design, const TDesign_report& report, const TReport_facts& facts)
+{
+    const TReport_content content = Report_content(design, report, facts);
+    std::string out;
+    out += "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ru\" xml:lang=\"ru\">\n<head>\n";
+    out += "<meta charset=\"utf-8\"/>\n";
+    Element(out, "title", content.title);
+    out += "<style>";
+    out += Style;
+    out += "</style>\n</head>\n<body>\n";
+
+    Element(out, "h1", content.title);
+    out += "<p>" + Html_escaped(content.date_line) + "<br/>\n" + Html_escaped(content.program_line) + "</p>\n";
+
+    Element(out, "h2", content.converter);
+    out += "<figure>\n";
+    out += content.schematic;
+    out += "<figcaption>" + Html_escaped(content.schematic_caption) + "</figcaption>\n</figure>\n";
+
+    Element(out, "h2", content.inputs_heading);
+    out += "<p>" + Html_escaped(content.core_entry_mode_line) + "<br/>\n" + Html_escaped(content.separator_line) +
+           "</p>\n";
+    Table(out, content.fields, content.field_column, content.typed_column);
+
+    Element(out, "h2", content.results_heading);
+    for (const TReport_notice& notice : content.notices) {
+        if (!notice.heading.empty()) {
+            Element(out, "h3", notice.heading);
+        }
+        for (const std::string& text : notice.texts) {
+            Element(out, "p", text);
+        }
+    }
+    if (!content.results.empty()) {
+        Table(out, content.results, content.quantity_column, content.value_column);
+    }
+    out += "</body>\n</html>\n";
+    return out;
+}
+
+}  // namespace ostrelta

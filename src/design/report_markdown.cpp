@@ -1,0 +1,72 @@
+#include "design/report_markdown.h"
+
+#include "design/base64.h"
+#include "design/markup_escape.h"
+#include "design/report_content.h"
+
+namespace ostrelta {
+
+namespace {
+
+void Paragraph(std::string& out, std::string_view prefix, std::string_view text)
+{
+    out += prefix;
+    out += Markdown_escaped(text);
+    out += "\n\n";
+}
+
+void Table(std::string& out, const std::vector<TReport_line>& lines, std::string_view first, std::string_view second)
+{
+    out += "| " + Markdown_escaped(first) + " | " + Markdown_escaped(second) + " |\n| --- | --- |\n";
+    for (const TReport_line& line : lines) {
+        out += "| ";
+        if (line.of_output) {
+            // A line of one output stands under its row's caption, set in.
+            out += "\u2003";
+        }
+        if (line.value) {
+            out += Markdown_escaped(line.caption) + " | " + Markdown_escaped(*line.value) + " |\n";
+        } else {
+            out += "**" + Markdown_escaped(line.caption) + "** | |\n";
+        }
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+std::string Report_markdown(const TDesign& design, const TDesign_report& report, const TReport_facts& facts)
+{
+    const TReport_content content = Report_content(design, report, facts);
+    std::string out;
+    Paragraph(out, "# ", content.title);
+    Paragraph(out, "", content.date_line);
+    Paragraph(out, "", content.program_line);
+
+    Paragraph(out, "## ", content.converter);
+    out += "![" + Markdown_escaped(content.schematic_caption) + "](data:image/svg+xml;base64," +
+           Base64(content.schematic) + ")\n\n";
+
+    Paragraph(out, "## ", content.inputs_heading);
+    Paragraph(out, "", content.core_entry_mode_line);
+    Paragraph(out, "", content.separator_line);
+    Table(out, content.fields, content.field_column, content.typed_column);
+
+    Paragraph(out, "## ", content.results_heading);
+    for (const TReport_notice& notice : content.notices) {
+        if (!notice.heading.empty()) {
+            Paragraph(out, "### ", notice.heading);
+        }
+        for (const std::string& text : notice.texts) {
+            Paragraph(out, "", text);
+        }
+    }
+    if (!content.results.empty()) {
+        Table(out, content.results, content.quantity_column, content.value_column);
+    }
+    // One newline at the end, not two.
+    out.pop_back();
+    return out;
+}
+
+}  // namespace ostrelta
