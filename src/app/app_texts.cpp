@@ -49,6 +49,8 @@ constexpr auto Texts = Text_table<TApp_text>({
     {TApp_text::Clock_hint, "Текущее время"},
     {TApp_text::Close_picture_hint, "Закрыть окно"},
     {TApp_text::Link_hint, "Посетить сайт автора"},
+    {TApp_text::Menu_open_design_caption, "Открыть расчёт…"},
+    {TApp_text::Menu_open_design_hint, "Открыть расчёт трансформатора, сохранённый в файле"},
 });
 
 }  // namespace

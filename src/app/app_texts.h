@@ -47,6 +47,8 @@ enum class TApp_text {
     Clock_hint,
     Close_picture_hint,
     Link_hint,
+    Menu_open_design_caption,
+    Menu_open_design_hint,
     // Not a text: the number of identifiers above; it stays last.
     Text_count,
 };

@@ -1,11 +1,14 @@
 // ostrelta: the topology chooser, from which every calculation and
-// information window opens. Command-line arguments are not used; the process
-// always ends with exit code 0.
+// information window opens. `ostrelta FILE` opens the design file in its
+// converter's window once the main window shows (a file that cannot be read
+// gives its message, and the main window stays); the process always ends
+// with exit code 0.
 
 #include "app/app_pictures.h"
 #include "app/author_site.h"
 #include "app/error_report.h"
 #include "app/ostrelta_application.h"
+#include "app/start_design.h"
 #include "app/variants_calculation.h"
 #include "windows/classic_look.h"
 #include "windows/message_sink.h"
@@ -34,6 +37,7 @@ int main(int argc, char** argv)
         ostrelta::TDesktop_url_opener browser;
         ostrelta::TVariants_calculation window(messages, browser);
         window.show();
+        ostrelta::Open_start_design(window, QApplication::arguments());
         QApplication::exec();
     } catch (const std::exception& error) {
         errors.Report(ostrelta::Error_box_text(error.what()));

@@ -7,22 +7,32 @@
 #include "app/faq_window.h"
 #include "app/license_window.h"
 #include "app/support_window.h"
+#include "design/design_file.h"
 #include "windows/bridge_floor_window.h"
 #include "windows/bridge_window.h"
 #include "windows/classic_window.h"
 #include "windows/command_guard.h"
+#include "windows/design_dialogs.h"
 #include "windows/hint_tracker.h"
 #include "windows/menu_bar_style.h"
+#include "windows/message_sink.h"
+#include "windows/window_texts.h"
 #include "windows/with_average_conclusion_window.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+
+#include <memory>
+#include <utility>
+#include <variant>
 
 namespace ostrelta {
 
@@ -77,7 +87,7 @@ const TPanel Panels[] = {
 }  // namespace
 
 TVariants_calculation::TVariants_calculation(TMessage_sink& messages, TUrl_opener& browser, QWidget* parent)
-    : QMainWindow(parent), messages_(messages), browser_(browser)
+    : QMainWindow(parent), messages_(messages), browser_(browser), files_(&Standard_file_chooser())
 {
     setObjectName(QStringLiteral("Variants_calculation"));
     setWindowTitle(App_text(TApp_text::Application_title));
@@ -112,6 +122,19 @@ void TVariants_calculation::Create_menu()
     connect(full, &QAction::triggered, this, Guarded([this] { Open_full_bridge(); }));
     connect(centre, &QAction::triggered, this, Guarded([this] { Open_centre_tapped(); }));
     calculation_menu_->addActions({half, full, centre});
+    calculation_menu_->addSeparator();
+    QAction* open = Menu_item(this, "Open_design", TApp_text::Menu_open_design_caption,
+                              TApp_text::Menu_open_design_hint, "menu_calculation");
+    connect(open, &QAction::triggered, this, Guarded([this] { Open_design(); }));
+    calculation_menu_->addAction(open);
+    for (int index = 1; index <= TRecent_designs::Recent_design_count; ++index) {
+        auto* item = new QAction(this);
+        item->setObjectName(QStringLiteral("Recent_design_%1").arg(index));
+        connect(item, &QAction::triggered, this, Guarded([this, item] { Open_design_file(item->data().toString()); }));
+        calculation_menu_->addAction(item);
+        recent_items_.append(item);
+    }
+    Update_recent_menu();
     bar->addMenu(calculation_menu_);
 
     QAction* exit = Menu_item(this, "N1_5", TApp_text::Menu_N1_5_caption, TApp_text::Menu_N1_5_hint, "menu_exit");
@@ -213,20 +236,96 @@ void TVariants_calculation::Show_modal(QDialog& window)
 
 void TVariants_calculation::Open_half_bridge()
 {
-    TBridge_floor window(messages_, this);
-    Show_modal(window);
+    Open_calculation(TConverter_topology::Bridge_floor, std::nullopt);
 }
 
 void TVariants_calculation::Open_full_bridge()
 {
-    TBridge window(messages_, this);
-    Show_modal(window);
+    Open_calculation(TConverter_topology::Bridge, std::nullopt);
 }
 
 void TVariants_calculation::Open_centre_tapped()
 {
-    TWith_average_conclusion window(messages_, this);
-    Show_modal(window);
+    Open_calculation(TConverter_topology::With_average_conclusion, std::nullopt);
+}
+
+void TVariants_calculation::Open_calculation(TConverter_topology topology, std::optional<TDesign> design)
+{
+    for (;;) {
+        std::unique_ptr<TCalculation_window> window;
+        switch (topology) {
+        case TConverter_topology::Bridge_floor: window = std::make_unique<TBridge_floor>(messages_, this); break;
+        case TConverter_topology::Bridge: window = std::make_unique<TBridge>(messages_, this); break;
+        case TConverter_topology::With_average_conclusion:
+            window = std::make_unique<TWith_average_conclusion>(messages_, this);
+            break;
+        }
+        window->Set_file_chooser(*files_);
+        window->Set_design_file_listener([this](const QString& path) {
+            recent_.Add(path);
+            Update_recent_menu();
+        });
+        std::optional<TDesign> next;
+        window->Set_other_converter_opener([&next, &window](const TDesign& other) {
+            next = other;
+            window->close();
+        });
+        if (design) {
+            window->Show_design(*design);
+        }
+        Show_modal(*window);
+        window.reset();
+        if (!next) {
+            return;
+        }
+        topology = next->topology;
+        design = std::move(next);
+    }
+}
+
+void TVariants_calculation::Open_design()
+{
+    const QString path = files_->Open_path(this, App_text(TApp_text::Menu_open_design_caption),
+                                           Window_text(TWindow_text::Design_file_filter));
+    if (!path.isEmpty()) {
+        Open_design_file(path);
+    }
+}
+
+void TVariants_calculation::Open_design_file(const QString& path)
+{
+    const QString full_path = QFileInfo(path).absoluteFilePath();
+    auto read = Read_design_file(QFile::encodeName(path).toStdString());
+    if (const auto* error = std::get_if<TFile_error>(&read)) {
+        if (!QFileInfo::exists(full_path)) {
+            recent_.Remove(full_path);
+            Update_recent_menu();
+        }
+        messages_.Show_message(this, QString::fromStdString(error->message));
+        return;
+    }
+    recent_.Add(full_path);
+    Update_recent_menu();
+    const TDesign design = std::get<TDesign>(read);
+    Open_calculation(design.topology, design);
+}
+
+void TVariants_calculation::Update_recent_menu()
+{
+    const QStringList paths = recent_.Paths();
+    for (qsizetype index = 0; index < recent_items_.size(); ++index) {
+        QAction* item = recent_items_[index];
+        const bool used = index < paths.size();
+        item->setVisible(used);
+        if (used) {
+            const QString& path = paths[index];
+            QString name = QFileInfo(path).fileName();
+            item->setText(
+                QStringLiteral("&%1 %2").arg(index + 1).arg(name.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            item->setStatusTip(path);
+            item->setData(path);
+        }
+    }
 }
 
 void TVariants_calculation::Open_about()

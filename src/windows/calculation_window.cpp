@@ -1,10 +1,15 @@
 #include "windows/calculation_window.h"
 
+#include "design/design_file.h"
 #include "design/design_report.h"
+#include "design/report_file.h"
+#include "design/separator_swap.h"
 #include "input/field_texts.h"
 #include "input/locale_separator.h"
 #include "windows/classic_window.h"
 #include "windows/command_guard.h"
+#include "windows/design_dialogs.h"
+#include "windows/design_output.h"
 #include "windows/hint_tracker.h"
 #include "windows/input_group.h"
 #include "windows/menu_bar_style.h"
@@ -15,13 +20,23 @@
 #include "windows/window_variant.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
 #include <QStatusBar>
+#include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
+#include <variant>
 
 namespace ostrelta {
 
@@ -43,10 +58,38 @@ QAction* Menu_action(QObject* parent, const char* name, TWindow_text caption, co
     return action;
 }
 
+const QLatin1String Design_suffix("ostrelta");
+const QLatin1String Report_suffix("html");
+
+std::filesystem::path File_path(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// The name the user chose, with the suffix added when the name has none.
+QString With_suffix(const QString& path, QLatin1String suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+// The local design file that a drag carries, alone; or an empty text.
+QString Dragged_design_file(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return {};
+    }
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile() || QFileInfo(url.fileName()).suffix().compare(Design_suffix, Qt::CaseInsensitive) != 0) {
+        return {};
+    }
+    return url.toLocalFile();
+}
+
 }  // namespace
 
 TCalculation_window::TCalculation_window(const TWindow_variant& variant, TMessage_sink& messages, QWidget* parent)
-    : QDialog(parent), variant_(variant), messages_(messages), separator_(Locale_decimal_separator())
+    : QDialog(parent), variant_(variant), messages_(messages), separator_(Locale_decimal_separator()),
+      files_(&Standard_file_chooser()), printers_(&Standard_printer_chooser())
 {
     Load_window_pictures();
     setObjectName(QLatin1String(variant.window_name));
@@ -63,6 +106,8 @@ TCalculation_window::TCalculation_window(const TWindow_variant& variant, TMessag
     Create_client_area();
     Create_hints();
     Connect_fields();
+    Create_design_actions();
+    setAcceptDrops(true);
     setFixedSize(Client_width, client_->y() + variant.client_height);
     inputs_->Edit(TInput_field::U_supply)->setFocus();
 }
@@ -244,6 +289,208 @@ void TCalculation_window::Set_core_entry_mode(TCore_entry_mode mode)
     results_->Show_core_rows(toroidal);
     core_kind_menu_->setTitle(
         Window_text(toroidal ? TWindow_text::Menu_core_kind_nontoroidal : TWindow_text::Menu_core_kind_toroidal));
+}
+
+void TCalculation_window::Create_design_actions()
+{
+    const struct {
+        const char* name;
+        TWindow_text caption;
+        QKeySequence shortcut;
+        void (TCalculation_window::*command)();
+    } commands[] = {
+        {"Open_design", TWindow_text::Command_open_design, QKeySequence::Open, &TCalculation_window::Open_design},
+        {"Save_design", TWindow_text::Command_save_design, QKeySequence::Save, &TCalculation_window::Save_design},
+        {"Copy_results", TWindow_text::Command_copy_results, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         &TCalculation_window::Copy_results},
+        {"Print_report", TWindow_text::Command_print_report, QKeySequence::Print, &TCalculation_window::Print_report},
+        {"Save_report", TWindow_text::Command_save_report, QKeySequence(), &TCalculation_window::Save_report},
+    };
+    context_menu_ = new QMenu(this);
+    context_menu_->setObjectName(QStringLiteral("Design_menu"));
+    for (const auto& command : commands) {
+        auto* action = new QAction(Window_text(command.caption), this);
+        action->setObjectName(QLatin1String(command.name));
+        action->setStatusTip(action->text());
+        action->setShortcut(command.shortcut);
+        connect(action, &QAction::triggered, this, Guarded([this, run = command.command] { (this->*run)(); }));
+        addAction(action);
+        design_actions_.append(action);
+    }
+    context_menu_->addActions(design_actions_);
+    hints_->Watch_menu(context_menu_);
+
+    for (int index = 0; index < Field_count; ++index) {
+        QLineEdit* edit = inputs_->Edit(Field_at(index));
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QLineEdit::customContextMenuRequested, this,
+                [this, edit](const QPoint& position) { Run_command([&] { Show_edit_menu(edit, position); }); });
+        edit->installEventFilter(this);
+    }
+}
+
+void TCalculation_window::contextMenuEvent(QContextMenuEvent* event)
+{
+    context_menu_->popup(event->globalPos());
+    event->accept();
+}
+
+// An edit box offers its own commands, then the window's.
+void TCalculation_window::Show_edit_menu(QLineEdit* edit, const QPoint& position)
+{
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("Edit_menu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    menu->addActions(design_actions_);
+    hints_->Watch_menu(menu);
+    menu->popup(edit->mapToGlobal(position));
+}
+
+void TCalculation_window::dragEnterEvent(QDragEnterEvent* event)
+{
+    Take_drop(event);
+}
+
+void TCalculation_window::dragMoveEvent(QDragMoveEvent* event)
+{
+    Take_drop(event);
+}
+
+void TCalculation_window::dropEvent(QDropEvent* event)
+{
+    Take_drop(event);
+}
+
+// The edit boxes take dropped text; a design file dropped on one opens, as
+// on the rest of the window.
+bool TCalculation_window::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (Take_drop(event)) {
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TCalculation_window::Take_drop(QEvent* event)
+{
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = Dragged_design_file(drop->mimeData());
+    if (path.isEmpty()) {
+        drop->ignore();
+        return false;
+    }
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (event->type() == QEvent::Drop) {
+        Run_command([&] { Open_design_file(path); });
+    }
+    return true;
+}
+
+void TCalculation_window::Open_design()
+{
+    const QString path = files_->Open_path(this, Window_text(TWindow_text::Command_open_design),
+                                           Window_text(TWindow_text::Design_file_filter));
+    if (!path.isEmpty()) {
+        Open_design_file(path);
+    }
+}
+
+void TCalculation_window::Open_design_file(const QString& path)
+{
+    auto read = Read_design_file(File_path(path));
+    if (const auto* error = std::get_if<TFile_error>(&read)) {
+        messages_.Show_message(this, QString::fromStdString(error->message));
+        return;
+    }
+    Note_design_file(path);
+    Show_design(std::get<TDesign>(read));
+}
+
+void TCalculation_window::Show_design(const TDesign& design)
+{
+    if (design.topology != variant_.topology) {
+        if (open_other_converter_) {
+            open_other_converter_(design);
+        }
+        return;
+    }
+    const TDesign shown = design.separator == separator_ ? design : With_separator(design, separator_);
+    const bool toroidal = shown.core_entry_mode == TCore_entry_mode::Toroidal;
+    const bool focus_in_hidden_set = Has_focus(toroidal ? Core_parameter_fields : Toroid_fields);
+    inputs_->Write_texts(shown.texts);
+    inputs_->Show_toroid_set(toroidal);
+    if (focus_in_hidden_set) {
+        inputs_->Edit((toroidal ? Toroid_fields : Core_parameter_fields).front())->setFocus();
+    }
+    Set_core_entry_mode(shown.core_entry_mode);
+    results_->Lower_curtain();
+}
+
+void TCalculation_window::Save_design()
+{
+    const QString chosen = files_->Save_path(this, Window_text(TWindow_text::Command_save_design),
+                                             Window_text(TWindow_text::Design_file_filter), design_path_);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString path = With_suffix(chosen, Design_suffix);
+    if (const auto error = Write_design_file(File_path(path), Design())) {
+        messages_.Show_message(this, QString::fromStdString(error->message));
+        return;
+    }
+    Note_design_file(path);
+}
+
+void TCalculation_window::Note_design_file(const QString& path)
+{
+    design_path_ = QFileInfo(path).absoluteFilePath();
+    if (design_file_listener_) {
+        design_file_listener_(design_path_);
+    }
+}
+
+// Only results that belong to the fields are copied: none while the curtain is down.
+void TCalculation_window::Copy_results()
+{
+    if (results_->Curtain_down()) {
+        return;
+    }
+    QApplication::clipboard()->setMimeData(Results_mime_data(Evaluate_design(Design())).release());
+}
+
+void TCalculation_window::Print_report()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    if (!printers_->Choose(this, printer)) {
+        return;
+    }
+    const TDesign design = Design();
+    ostrelta::Print_report(printer, design, Evaluate_design(design), Window_report_facts());
+}
+
+void TCalculation_window::Save_report()
+{
+    const QString chosen = files_->Save_path(this, Window_text(TWindow_text::Command_save_report),
+                                             Window_text(TWindow_text::Report_file_filter), QString());
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const QString path = With_suffix(chosen, Report_suffix);
+    const TDesign design = Design();
+    if (const auto error = Write_report_file(File_path(path), TReport_format::Html, design, Evaluate_design(design),
+                                             Window_report_facts())) {
+        messages_.Show_message(this, QString::fromStdString(error->message));
+    }
 }
 
 }  // namespace ostrelta

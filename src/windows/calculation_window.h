@@ -6,26 +6,44 @@
 
 #include <QDialog>
 
+#include <QList>
+#include <QString>
+
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 class QAction;
+class QContextMenuEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QMimeData;
 class QStatusBar;
 
 namespace ostrelta {
 
 struct TDesign_report;
 struct TWindow_variant;
+class TFile_chooser;
 class THint_tracker;
 class TInput_group;
 class TMessage_sink;
+class TPrinter_chooser;
 class TResult_group;
 
 // A calculation window: the input fields of one transformer design, the
 // results with their curtain, a status bar and the five menu commands. The
 // three converters share this window; the variant names the converter.
+//
+// The design commands (open and save a design file, copy the results, print
+// the report or save it as HTML) have their standard shortcuts and are
+// offered in the window's context menu and below each edit box's own; a
+// design file dropped on the window opens.
 class TCalculation_window : public QDialog {
     Q_OBJECT
 
@@ -40,6 +58,40 @@ public:
     void Clear_data();
     void Fill_example();
 
+    // The design commands.
+    void Open_design();
+    void Save_design();
+    void Copy_results();
+    void Print_report();
+    void Save_report();
+
+    // Reads the design file and shows its design, or shows the file's
+    // message and leaves the window as it was.
+    void Open_design_file(const QString& path);
+    // Shows the design with the curtain down, its texts written with the
+    // window's separator and its core description open for typing. A design
+    // of another converter goes to the opener of other converters instead.
+    void Show_design(const TDesign& design);
+
+    // Where the window asks for file names and sets up the printer; the
+    // standard dialogs unless set.
+    void Set_file_chooser(TFile_chooser& files) { files_ = &files; }
+    void Set_printer_chooser(TPrinter_chooser& printers) { printers_ = &printers; }
+    // Who shows a design of another converter: the window cannot open
+    // another window itself. Without one such a design is not opened.
+    void Set_other_converter_opener(std::function<void(const TDesign&)> opener)
+    {
+        open_other_converter_ = std::move(opener);
+    }
+    // Told the full name of each design file opened or saved.
+    void Set_design_file_listener(std::function<void(const QString&)> listener)
+    {
+        design_file_listener_ = std::move(listener);
+    }
+
+    // The design commands in the order of the context menu.
+    const QList<QAction*>& Design_actions() const { return design_actions_; }
+
     TCore_entry_mode Core_entry_mode() const { return mode_; }
     // The design in the window as it stands: its converter, the locale's
     // decimal separator, the core entry mode and the texts of the fields.
@@ -49,7 +101,20 @@ public:
     QStatusBar* Status_bar() const { return status_bar_; }
     THint_tracker* Hints() const { return hints_; }
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Create_design_actions();
+    void Show_edit_menu(QLineEdit* edit, const QPoint& position);
+    // Takes a drag or a drop when it carries one design file.
+    bool Take_drop(QEvent* event);
+    // Remembers the design file last opened or saved, and tells the listener.
+    void Note_design_file(const QString& path);
     void Create_menu();
     void Create_client_area();
     void Create_hints();
@@ -72,6 +137,14 @@ private:
     TResult_group* results_ = nullptr;
     QStatusBar* status_bar_ = nullptr;
     THint_tracker* hints_ = nullptr;
+    QList<QAction*> design_actions_;
+    QMenu* context_menu_ = nullptr;
+    TFile_chooser* files_;
+    TPrinter_chooser* printers_;
+    std::function<void(const TDesign&)> open_other_converter_;
+    std::function<void(const QString&)> design_file_listener_;
+    // The design file last opened or saved here, where saving starts.
+    QString design_path_;
 };
 
 }  // namespace ostrelta

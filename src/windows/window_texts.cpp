@@ -53,6 +53,13 @@ constexpr auto Texts = Text_table<TWindow_text>({
     {TWindow_text::Menu_example, "Пример"},
     {TWindow_text::Menu_close, "Закрыть"},
     {TWindow_text::Message_caption, "Ostrelta"},
+    {TWindow_text::Command_open_design, "Открыть расчёт…"},
+    {TWindow_text::Command_save_design, "Сохранить расчёт…"},
+    {TWindow_text::Command_copy_results, "Копировать результаты"},
+    {TWindow_text::Command_print_report, "Печать или PDF…"},
+    {TWindow_text::Command_save_report, "Сохранить отчёт (HTML)…"},
+    {TWindow_text::Design_file_filter, "Расчёты Ostrelta (*.ostrelta)"},
+    {TWindow_text::Report_file_filter, "Отчёты HTML (*.html *.htm)"},
 });
 
 }  // namespace

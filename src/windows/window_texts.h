@@ -52,6 +52,13 @@ enum class TWindow_text {
     Menu_example,
     Menu_close,
     Message_caption,
+    Command_open_design,
+    Command_save_design,
+    Command_copy_results,
+    Command_print_report,
+    Command_save_report,
+    Design_file_filter,
+    Report_file_filter,
     // Not a text: the number of identifiers above; it stays last.
     Text_count,
 };

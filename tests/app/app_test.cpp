@@ -10,6 +10,7 @@
 #include "app/ostrelta_application.h"
 #include "app/variants_calculation.h"
 #include "app_look_test.h"
+#include "design_files_test.h"
 #include "information_texts_test.h"
 #include "input/field_texts.h"
 #include "windows/calculation_window.h"
@@ -30,7 +31,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -534,11 +537,15 @@ int main(int argc, char** argv)
     ostrelta::testing::TRecorded_errors errors;
     ostrelta::TOstrelta_application application(argc, argv, errors);
     ostrelta::Apply_classic_look(application);
+    // The program's settings (the recent designs) go to a folder of the tests' own.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ostrelta::testing::TApp_test test(errors);
     const int windows_failed = QTest::qExec(&test, argc, argv);
     const int texts_failed = ostrelta::testing::Run_information_texts_test(argc, argv);
     const int look_failed = ostrelta::testing::Run_app_look_test(argc, argv);
-    return windows_failed != 0 || texts_failed != 0 || look_failed != 0 ? 1 : 0;
+    const int design_files_failed = ostrelta::testing::Run_design_files_test(argc, argv);
+    return windows_failed != 0 || texts_failed != 0 || look_failed != 0 || design_files_failed != 0 ? 1 : 0;
 }
 
 #include "app_test.moc"

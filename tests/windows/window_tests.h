@@ -8,6 +8,7 @@ namespace ostrelta::testing {
 
 int Run_calculation_window_test(int argc, char** argv);
 int Run_classic_look_test(int argc, char** argv);
+int Run_design_commands_test(int argc, char** argv);
 int Run_value_label_accessibility_test(int argc, char** argv);
 
 }  // namespace ostrelta::testing

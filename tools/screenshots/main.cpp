@@ -1,7 +1,10 @@
 // Writes pictures of the main window, the information windows and the
 // calculation windows (as they open and after the worked example has been
-// calculated) into the folder given as argument, named "<name>@2x.png" on a
-// desktop scaled twice (QT_SCALE_FACTOR=2); or,
+// calculated, and the half-bridge window with its context menu open) into the
+// folder given as argument, named "<name>@2x.png" on a desktop scaled twice
+// (QT_SCALE_FACTOR=2), and on a plain desktop the half-bridge example's
+// report printed to "report.pdf" there (scripts/screenshots turns its first
+// page into a picture); or,
 // with --show half-bridge|full-bridge|centre-tapped, opens one window to be
 // looked at and used by hand; with --example after the name, the window
 // calculates the worked example at once and closes each message box it
@@ -18,12 +21,18 @@
 #include "windows/bridge_window.h"
 #include "windows/calculation_window.h"
 #include "windows/classic_look.h"
+#include "windows/design_output.h"
 #include "windows/message_sink.h"
+#include "windows/result_group.h"
 #include "windows/with_average_conclusion_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QTextStream>
 #include <QTimer>
 
@@ -69,6 +78,49 @@ bool Picture_window(const QDir& folder, const QString& name)
     window.Fill_example();
     window.Calculate();
     saved = Save(window, folder, name + QStringLiteral("-example.png")) && saved;
+    return saved;
+}
+
+// The half-bridge window after the worked example with its context menu
+// open over the results; on a plain desktop, its report printed as a PDF file.
+bool Picture_context_menu_and_report(const QDir& folder)
+{
+    TPrinted_messages messages;
+    ostrelta::TBridge_floor window(messages);
+    window.show();
+    window.Fill_example();
+    window.Calculate();
+    QApplication::processEvents();
+    QWidget* results = window.Results();
+    const QPoint place(300, 60);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, results->mapToGlobal(place));
+    QApplication::sendEvent(results, &event);
+    QApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+        QTextStream(stderr) << "the context menu did not open\n";
+        return false;
+    }
+    menu->setActiveAction(menu->actions().at(2));
+    QApplication::processEvents();
+    QPixmap picture = window.grab();
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(menu->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0)), menu->grab());
+    }
+    menu->close();
+    const QString file = folder.filePath(File_name(QStringLiteral("context-menu.png")));
+    bool saved = picture.save(file);
+    if (!saved) {
+        QTextStream(stderr) << "cannot write " << file << '\n';
+    }
+    if (qApp->devicePixelRatio() == 1.0) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("report.pdf")));
+        const ostrelta::TDesign design = window.Design();
+        ostrelta::Print_report(printer, design, ostrelta::Evaluate_design(design), ostrelta::Window_report_facts());
+    }
     return saved;
 }
 
@@ -154,5 +206,6 @@ int main(int argc, char** argv)
     saved = Picture_window<ostrelta::TBridge_floor>(folder, QStringLiteral("half-bridge")) && saved;
     saved = Picture_window<ostrelta::TBridge>(folder, QStringLiteral("full-bridge")) && saved;
     saved = Picture_window<ostrelta::TWith_average_conclusion>(folder, QStringLiteral("centre-tapped")) && saved;
+    saved = Picture_context_menu_and_report(folder) && saved;
     return saved ? 0 : 1;
 }

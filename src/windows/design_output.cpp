@@ -1,0 +1,113 @@
+#include "windows/design_output.h"
+
+#include "design/report_html.h"
+#include "design/schematic.h"
+#include "design/shown_rows.h"
+
+#include <QDate>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <utility>
+
+#ifndef OSTRELTA_VERSION
+#error "OSTRELTA_VERSION names the program's version"
+#endif
+
+namespace ostrelta {
+
+namespace {
+
+// The schematic's picture resource in a report document.
+const QUrl Schematic_url(QStringLiteral("ostrelta-report:schematic.png"));
+// Its width on the page, in the document's pixels, and how many times finer it is drawn.
+constexpr int Schematic_width = 460;
+constexpr int Schematic_fineness = 4;
+
+QImage Schematic_picture(TConverter_topology topology)
+{
+    const std::string_view svg = Schematic_svg(topology);
+    QSvgRenderer renderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+    QSizeF size = renderer.defaultSize();
+    if (size.isEmpty()) {
+        size = QSizeF(Schematic_width, Schematic_width / 2.0);
+    }
+    const int width = Schematic_width * Schematic_fineness;
+    const int height = qRound(width * size.height() / size.width());
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    return picture;
+}
+
+}  // namespace
+
+std::unique_ptr<QMimeData> Results_mime_data(const TDesign_report& report)
+{
+    QString plain;
+    QString html = QStringLiteral("<table>\n");
+    for (const TShown_row& row : Shown_rows(report)) {
+        const QString caption = QString::fromStdString(row.caption);
+        plain += caption;
+        html += QStringLiteral("<tr><td>%1</td>").arg(caption.toHtmlEscaped());
+        for (const std::string& value : row.values) {
+            const QString text = QString::fromStdString(value);
+            plain += QLatin1Char('\t') + text;
+            html += QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
+        }
+        plain += QLatin1Char('\n');
+        html += QStringLiteral("</tr>\n");
+    }
+    html += QStringLiteral("</table>\n");
+    auto data = std::make_unique<QMimeData>();
+    data->setText(plain);
+    data->setHtml(html);
+    return data;
+}
+
+TReport_facts Window_report_facts()
+{
+    return {QDate::currentDate().toString(Qt::ISODate).toStdString(), OSTRELTA_VERSION};
+}
+
+// Qt's documents do not draw SVG: the inline schematic gives way to a
+// picture of it; nor do they know a figure, which becomes a block of its own.
+std::unique_ptr<QTextDocument> Report_document(const TDesign& design, const TDesign_report& report,
+                                               const TReport_facts& facts)
+{
+    QString html = QString::fromStdString(Report_html(design, report, facts));
+    const qsizetype begin = html.indexOf(QLatin1String("<svg"));
+    const QLatin1String svg_end("</svg>");
+    const qsizetype end = begin < 0 ? -1 : html.indexOf(svg_end, begin);
+    const QImage schematic = Schematic_picture(design.topology);
+    if (end >= 0) {
+        const int height = schematic.height() / Schematic_fineness;
+        html.replace(begin, end + svg_end.size() - begin,
+                     QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\"/>")
+                         .arg(Schematic_url.toString())
+                         .arg(Schematic_width)
+                         .arg(height));
+    }
+    for (const auto& [from, to] : {std::pair{"<figure>", "<div>"}, std::pair{"</figure>", "</div>"},
+                                   std::pair{"<figcaption>", "<p>"}, std::pair{"</figcaption>", "</p>"}}) {
+        html.replace(QLatin1String(from), QLatin1String(to));
+    }
+    auto document = std::make_unique<QTextDocument>();
+    document->addResource(QTextDocument::ImageResource, Schematic_url, schematic);
+    document->setHtml(html);
+    return document;
+}
+
+void Print_report(QPrinter& printer, const TDesign& design, const TDesign_report& report, const TReport_facts& facts)
+{
+    const std::unique_ptr<QTextDocument> document = Report_document(design, report, facts);
+    document->print(&printer);
+}
+
+}  // namespace ostrelta

@@ -1,0 +1,16 @@
+# The MIME type of design files: declared with the glob *.ostrelta in the
+# shared-mime-info file, and named by the desktop entry, which takes a file.
+file(READ ${MIME_XML} mime)
+file(READ ${DESKTOP} desktop)
+foreach(expected "<mime-type type=\"application/x-ostrelta-design\">" "<glob pattern=\"*.ostrelta\"/>")
+  string(FIND "${mime}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${MIME_XML} lacks ${expected}")
+  endif()
+endforeach()
+foreach(expected "MimeType=application/x-ostrelta-design;" "Exec=ostrelta %f")
+  string(FIND "${desktop}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${DESKTOP} lacks ${expected}")
+  endif()
+endforeach()
