@@ -154,9 +154,9 @@ void Check_calculation(const TCalculation_outcome& outcome, const std::optional<
         Require(std::isfinite(value), "every result of a run without error is finite");
     }
     Require(texts.has_value(), "a run without error has result texts");
-    for (const TResult_row_spec& spec : Result_rows) {
-        for (int k = 0; k < (spec.per_output ? Output_count : 1); ++k) {
-            Check_text(texts->Text(spec.row, k));
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        for (int k = 0; k < (row_spec.per_output ? Output_count : 1); ++k) {
+            Check_text(texts->Text(row_spec.row, k));
         }
     }
     Check_text(texts->L1_caption);

@@ -78,9 +78,9 @@ inline constexpr std::array<TResult_row_spec, Result_row_count> Result_rows{{
 }};
 
 // The caption of output `output` (0 to 4) of a row of five columns.
-constexpr TCalc_text Output_caption(const TResult_row_spec& spec, int output)
+constexpr TCalc_text Output_caption(const TResult_row_spec& row_spec, int output)
 {
-    return static_cast<TCalc_text>(static_cast<int>(spec.first_output_caption) + output);
+    return static_cast<TCalc_text>(static_cast<int>(row_spec.first_output_caption) + output);
 }
 
 namespace result_rows_checks {
@@ -88,9 +88,9 @@ namespace result_rows_checks {
 constexpr bool Rows_in_order()
 {
     for (std::size_t i = 0; i < Result_rows.size(); ++i) {
-        const TResult_row_spec& spec = Result_rows[i];
-        if (static_cast<std::size_t>(spec.row) != i || (spec.value == nullptr) != spec.per_output ||
-            (spec.values == nullptr) == spec.per_output) {
+        const TResult_row_spec& row_spec = Result_rows[i];
+        if (static_cast<std::size_t>(row_spec.row) != i || (row_spec.value == nullptr) != row_spec.per_output ||
+            (row_spec.values == nullptr) == row_spec.per_output) {
             return false;
         }
     }

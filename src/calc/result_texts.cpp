@@ -14,36 +14,36 @@ bool In_microhenries(const TDesign_results& r)
     return r.L1 < Dbl_0_00001;
 }
 
-std::string Value_text(const TResult_row_spec& spec, float value, std::string_view separator)
+std::string Value_text(const TResult_row_spec& row_spec, float value, std::string_view separator)
 {
-    if (spec.row == TResult_row::w2 && value < 1) {
+    if (row_spec.row == TResult_row::w2 && value < 1) {
         return std::string(Calc_text(TCalc_text::Turns_below_one));
     }
-    return Format_fixed(value, spec.precision, spec.decimals, separator);
+    return Format_fixed(value, row_spec.precision, row_spec.decimals, separator);
 }
 
 }  // namespace
 
-std::string_view TResult_texts::Caption(const TResult_row_spec& spec) const
+std::string_view TResult_texts::Caption(const TResult_row_spec& row_spec) const
 {
-    return spec.row == TResult_row::L1 ? std::string_view(L1_caption) : Calc_text(spec.caption);
+    return row_spec.row == TResult_row::L1 ? std::string_view(L1_caption) : Calc_text(row_spec.caption);
 }
 
 TResult_texts Result_texts(const TDesign_results& r, std::string_view separator)
 {
     TResult_texts t;
     const bool microhenries = In_microhenries(r);
-    for (const TResult_row_spec& spec : Result_rows) {
-        auto& texts = t.rows[static_cast<std::size_t>(spec.row)];
-        if (spec.per_output) {
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        auto& texts = t.rows[static_cast<std::size_t>(row_spec.row)];
+        if (row_spec.per_output) {
             for (int k = 0; k < Output_count; ++k) {
                 texts[static_cast<std::size_t>(k)] =
-                    Value_text(spec, (r.*spec.values)[static_cast<std::size_t>(k)], separator);
+                    Value_text(row_spec, (r.*row_spec.values)[static_cast<std::size_t>(k)], separator);
             }
-        } else if (spec.row == TResult_row::L1 && microhenries) {
-            texts[0] = Value_text(spec, Store(static_cast<ext>(r.L1_mH) * 1000), separator);
+        } else if (row_spec.row == TResult_row::L1 && microhenries) {
+            texts[0] = Value_text(row_spec, Store(static_cast<ext>(r.L1_mH) * 1000), separator);
         } else {
-            texts[0] = Value_text(spec, r.*spec.value, separator);
+            texts[0] = Value_text(row_spec, r.*row_spec.value, separator);
         }
     }
     t.L1_caption = Calc_text(microhenries ? TCalc_text::L1_caption_uH : TCalc_text::L1_caption_mH);

@@ -26,7 +26,7 @@ struct TResult_texts {
         return rows[static_cast<std::size_t>(row)];
     }
     // The caption a row is shown with: the inductance row's names the unit.
-    std::string_view Caption(const TResult_row_spec& spec) const;
+    std::string_view Caption(const TResult_row_spec& row_spec) const;
 };
 
 // Texts for the results of a run that ended without error, with the locale's

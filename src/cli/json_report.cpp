@@ -96,12 +96,12 @@ json Json_results(const TDesign_results& r, const std::optional<std::array<bool,
 json Json_texts(const TResult_texts& t)
 {
     TObject_builder texts(Result_rows.size());
-    for (const TResult_row_spec& spec : Result_rows) {
-        const std::string key(spec.key);
-        if (spec.per_output) {
-            texts.Add(key, t.Outputs(spec.row));
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        const std::string key(row_spec.key);
+        if (row_spec.per_output) {
+            texts.Add(key, t.Outputs(row_spec.row));
         } else {
-            texts.Add(key, t.Text(spec.row));
+            texts.Add(key, t.Text(row_spec.row));
         }
     }
     return texts.Take();

@@ -76,7 +76,7 @@ std::vector<TReport_line> Result_lines(const TDesign_report& report)
 {
     std::vector<TReport_line> lines;
     for (const TShown_row& row : Shown_rows(report)) {
-        if (!row.spec->per_output) {
+        if (!row.row_spec->per_output) {
             lines.push_back({row.caption, row.values.front(), false});
             continue;
         }
@@ -86,7 +86,7 @@ std::vector<TReport_line> Result_lines(const TDesign_report& report)
         std::size_t value = 0;
         for (int k = 0; k < Output_count && value < row.values.size(); ++k) {
             if (active[static_cast<std::size_t>(k)]) {
-                lines.push_back({std::string(Calc_text(Output_caption(*row.spec, k))), row.values[value++], true});
+                lines.push_back({std::string(Calc_text(Output_caption(*row.row_spec, k))), row.values[value++], true});
             }
         }
     }

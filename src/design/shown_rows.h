@@ -10,7 +10,7 @@ namespace ostrelta {
 
 // One result row as a calculation window shows it.
 struct TShown_row {
-    const TResult_row_spec* spec;
+    const TResult_row_spec* row_spec;
     std::string caption;
     std::vector<std::string> values;  // one, or the column of each output in use
 };

@@ -18,31 +18,31 @@ namespace {
 constexpr int First_value_label = 22;
 
 // Row r of the group (1 for the first result row) has its top at Row_top(r).
-int Grid_row(const TResult_row_spec& spec)
+int Grid_row(const TResult_row_spec& row_spec)
 {
-    return static_cast<int>(spec.row) + 1;
+    return static_cast<int>(row_spec.row) + 1;
 }
 
-int Columns(const TResult_row_spec& spec)
+int Columns(const TResult_row_spec& row_spec)
 {
-    return spec.per_output ? Output_count : 1;
+    return row_spec.per_output ? Output_count : 1;
 }
 
 // The caption labels of the core rows have names of their own; the others
 // are numbered on from the input rows' eight.
-QString Caption_name(const TWindow_variant& variant, const TResult_row_spec& spec)
+QString Caption_name(const TWindow_variant& variant, const TResult_row_spec& row_spec)
 {
-    switch (spec.row) {
+    switch (row_spec.row) {
     case TResult_row::S_window: return variant.Name("Label", "So");
     case TResult_row::S_core: return variant.Name("Label", "Sc");
     case TResult_row::l_mean: return variant.Name("Label", "Lsr_L");
-    default: return variant.Name("Label", Grid_row(spec) + 8);
+    default: return variant.Name("Label", Grid_row(row_spec) + 8);
     }
 }
 
-QString Value_hint(const TResult_row_spec& spec, int output)
+QString Value_hint(const TResult_row_spec& row_spec, int output)
 {
-    return Qt_text(Calc_text(spec.per_output ? Output_caption(spec, output) : spec.caption));
+    return Qt_text(Calc_text(row_spec.per_output ? Output_caption(row_spec, output) : row_spec.caption));
 }
 
 }  // namespace
@@ -66,12 +66,12 @@ TResult_group::TResult_group(const TWindow_variant& variant, QWidget* parent)
 
 void TResult_group::Create_rows(const TWindow_variant& variant)
 {
-    for (const TResult_row_spec& spec : Result_rows) {
-        auto* label = new QLabel(Qt_text(Calc_text(spec.caption)), this);
-        label->setObjectName(Caption_name(variant, spec));
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        auto* label = new QLabel(Qt_text(Calc_text(row_spec.caption)), this);
+        label->setObjectName(Caption_name(variant, row_spec));
         label->setStatusTip(label->text());
-        label->setGeometry(Caption_x, Row_top(Grid_row(spec)), label->sizeHint().width(), Caption_height);
-        captions_[static_cast<std::size_t>(spec.row)] = label;
+        label->setGeometry(Caption_x, Row_top(Grid_row(row_spec)), label->sizeHint().width(), Caption_height);
+        captions_[static_cast<std::size_t>(row_spec.row)] = label;
     }
 }
 
@@ -79,14 +79,14 @@ void TResult_group::Create_values(const TWindow_variant& variant)
 {
     Install_value_label_accessibility();
     int number = First_value_label;
-    for (const TResult_row_spec& spec : Result_rows) {
-        for (int output = 0; output < Columns(spec); ++output, ++number) {
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        for (int output = 0; output < Columns(row_spec); ++output, ++number) {
             auto* value = new TValue_label(curtain_, this);
             value->setObjectName(variant.Name("Label", number));
-            value->setStatusTip(Value_hint(spec, output));
-            value->setGeometry(spec.per_output ? Output_column_x(output + 1) : Value_x, Row_top(Grid_row(spec)), 0,
-                               Caption_height);
-            values_[static_cast<std::size_t>(spec.row)][static_cast<std::size_t>(output)] = value;
+            value->setStatusTip(Value_hint(row_spec, output));
+            value->setGeometry(row_spec.per_output ? Output_column_x(output + 1) : Value_x, Row_top(Grid_row(row_spec)),
+                               0, Caption_height);
+            values_[static_cast<std::size_t>(row_spec.row)][static_cast<std::size_t>(output)] = value;
         }
     }
 }
@@ -108,10 +108,10 @@ bool TResult_group::Curtain_down() const
 
 void TResult_group::Show_outputs(const std::array<bool, Output_count>& active)
 {
-    for (const TResult_row_spec& spec : Result_rows) {
-        if (spec.per_output) {
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        if (row_spec.per_output) {
             for (int k = 0; k < Output_count; ++k) {
-                Value(spec.row, k)->setVisible(active[static_cast<std::size_t>(k)]);
+                Value(row_spec.row, k)->setVisible(active[static_cast<std::size_t>(k)]);
             }
         }
     }
@@ -119,19 +119,19 @@ void TResult_group::Show_outputs(const std::array<bool, Output_count>& active)
 
 void TResult_group::Show_core_rows(bool visible)
 {
-    for (const TResult_row_spec& spec : Result_rows) {
-        if (spec.toroid_only) {
-            Caption(spec.row)->setVisible(visible);
-            Value(spec.row)->setVisible(visible);
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        if (row_spec.toroid_only) {
+            Caption(row_spec.row)->setVisible(visible);
+            Value(row_spec.row)->setVisible(visible);
         }
     }
 }
 
 void TResult_group::Write(const TResult_texts& texts)
 {
-    for (const TResult_row_spec& spec : Result_rows) {
-        for (int output = 0; output < Columns(spec); ++output) {
-            Value(spec.row, output)->Set_value(QString::fromStdString(texts.Text(spec.row, output)));
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        for (int output = 0; output < Columns(row_spec); ++output) {
+            Value(row_spec.row, output)->Set_value(QString::fromStdString(texts.Text(row_spec.row, output)));
         }
     }
 

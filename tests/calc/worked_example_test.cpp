@@ -89,12 +89,12 @@ TEST_P(WorkedExample, ShowsTheTextsOfEveryResultRow)
     const TResult_texts t = Result_texts(outcome.results, ",");
 
     const TExample_texts& expected = Worked_example_of(c.topology);
-    for (const TResult_row_spec& spec : Result_rows) {
-        SCOPED_TRACE(std::string(spec.key));
-        const std::vector<std::string>& row = expected.Row(spec.row);
-        ASSERT_EQ(row.size(), spec.per_output ? 5u : 1u);
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        SCOPED_TRACE(std::string(row_spec.key));
+        const std::vector<std::string>& row = expected.Row(row_spec.row);
+        ASSERT_EQ(row.size(), row_spec.per_output ? 5u : 1u);
         for (std::size_t k = 0; k < row.size(); ++k) {
-            EXPECT_EQ(t.Text(spec.row, static_cast<int>(k)), row[k]);
+            EXPECT_EQ(t.Text(row_spec.row, static_cast<int>(k)), row[k]);
         }
     }
     EXPECT_EQ(t.L1_caption, "Индуктивность первичной обмотки Т2 L1, мГн");

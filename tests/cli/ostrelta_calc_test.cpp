@@ -66,9 +66,9 @@ std::vector<std::string> Example_lines(TConverter_topology topology)
 {
     std::vector<std::string> lines{std::string(Message_text(TCalculation_message::Triangular_current_high))};
     const TExample_texts& example = Worked_example_of(topology);
-    for (const TResult_row_spec& spec : Result_rows) {
-        std::string line(Calc_text(spec.caption));
-        for (const std::string& value : example.Row(spec.row)) {
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        std::string line(Calc_text(row_spec.caption));
+        for (const std::string& value : example.Row(row_spec.row)) {
             line += "\t" + value;
         }
         lines.push_back(line);
@@ -156,9 +156,9 @@ TEST(JsonOutput, ExampleNumbersReadBackToTheIdenticalFloats)
 
     const TExample_texts& example = Worked_example_of(TConverter_topology::Bridge_floor);
     ASSERT_EQ(object["texts"].size(), Result_rows.size());
-    for (const TResult_row_spec& spec : Result_rows) {
-        const json& text = object["texts"][std::string(spec.key)];
-        EXPECT_EQ(spec.per_output ? text : json::array({text}), json(example.Row(spec.row))) << spec.key;
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        const json& text = object["texts"][std::string(row_spec.key)];
+        EXPECT_EQ(row_spec.per_output ? text : json::array({text}), json(example.Row(row_spec.row))) << row_spec.key;
     }
     EXPECT_EQ(object["L1_caption"], Calc_text(TCalc_text::L1_caption_mH));
 }

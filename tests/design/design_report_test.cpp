@@ -133,7 +133,7 @@ TEST(ShownRows, WorkedExampleShowsEveryRow)
         const std::vector<TShown_row> rows = Shown_rows(Evaluate_design(Example({}, example.topology)));
         ASSERT_EQ(rows.size(), Result_rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(rows[i].spec, &Result_rows[i]);
+            EXPECT_EQ(rows[i].row_spec, &Result_rows[i]);
             EXPECT_EQ(rows[i].caption, Calc_text(Result_rows[i].caption));
             EXPECT_EQ(rows[i].values, example.rows[i]);
         }
@@ -149,8 +149,8 @@ TEST(ShownRows, ManualCoreAndUnusedOutputsLeaveTheirRowsAndColumnsOut)
     const std::vector<TShown_row> rows = Shown_rows(report);
     ASSERT_EQ(rows.size(), 13u);
     for (const TShown_row& row : rows) {
-        EXPECT_FALSE(row.spec->toroid_only) << row.spec->key;
-        EXPECT_EQ(row.values.size(), row.spec->per_output ? 3u : 1u) << row.spec->key;
+        EXPECT_FALSE(row.row_spec->toroid_only) << row.row_spec->key;
+        EXPECT_EQ(row.values.size(), row.row_spec->per_output ? 3u : 1u) << row.row_spec->key;
     }
     const TShown_row& turns = rows[static_cast<std::size_t>(TResult_row::w2)];
     const TResult_texts& texts = *report.texts;

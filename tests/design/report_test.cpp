@@ -191,17 +191,18 @@ TEST_P(Report, HtmlIsWellFormedSelfContainedAndHoldsWhatTheWindowShows)
         const std::size_t at = Position(results, row.caption);
         ASSERT_LT(at, results.size()) << row.caption;
         for (std::size_t v = 0; v < row.values.size(); ++v) {
-            const std::size_t value_at = row.spec->per_output ? at + 2 * (v + 1) : at + 1;
+            const std::size_t value_at = row.row_spec->per_output ? at + 2 * (v + 1) : at + 1;
             ASSERT_LT(value_at, results.size());
             EXPECT_EQ(results[value_at], row.values[v]) << row.caption << " " << v;
         }
     }
     // Nothing a window would not show: no core rows for a core given by its
     // parameters, and no column of an output not in use.
-    for (const TResult_row_spec& spec : Result_rows) {
-        const bool row_shown = std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.spec == &spec; });
+    for (const TResult_row_spec& row_spec : Result_rows) {
+        const bool row_shown =
+            std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.row_spec == &row_spec; });
         if (!row_shown) {
-            EXPECT_FALSE(Holds(results, std::string(Calc_text(spec.caption)))) << spec.key;
+            EXPECT_FALSE(Holds(results, std::string(Calc_text(row_spec.caption)))) << row_spec.key;
         }
     }
     if (report.status == TReport_status::Ok) {

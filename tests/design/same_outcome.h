@@ -53,11 +53,11 @@ inline void Expect_same_outcome(const TDesign_report& a, std::string_view separa
     ASSERT_EQ(a.texts.has_value(), b.texts.has_value());
     if (a.texts) {
         EXPECT_EQ(a.texts->L1_caption, b.texts->L1_caption);
-        for (const TResult_row_spec& spec : Result_rows) {
+        for (const TResult_row_spec& row_spec : Result_rows) {
             for (int k = 0; k < Output_count; ++k) {
-                EXPECT_EQ(a.texts->Text(spec.row, k),
-                          Swap_separators(b.texts->Text(spec.row, k), separator_b, separator_a))
-                    << spec.key << " " << k;
+                EXPECT_EQ(a.texts->Text(row_spec.row, k),
+                          Swap_separators(b.texts->Text(row_spec.row, k), separator_b, separator_a))
+                    << row_spec.key << " " << k;
             }
         }
     }
