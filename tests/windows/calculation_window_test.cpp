@@ -34,8 +34,6 @@
 #include <stdexcept>
 #include <variant>
 
-Q_DECLARE_METATYPE(ostrelta::TConverter_topology)
-
 namespace ostrelta::testing {
 
 namespace {
@@ -73,14 +71,6 @@ bool Hidden_core_set_is_zero(const TWindow_under_test& w)
         }
     }
     return true;
-}
-
-void Add_topologies()
-{
-    QTest::addColumn<TConverter_topology>("topology");
-    QTest::newRow("half-bridge") << TConverter_topology::Bridge_floor;
-    QTest::newRow("full-bridge") << TConverter_topology::Bridge;
-    QTest::newRow("centre-tapped") << TConverter_topology::With_average_conclusion;
 }
 
 }  // namespace

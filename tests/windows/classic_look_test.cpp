@@ -27,22 +27,12 @@
 #include <utility>
 #include <vector>
 
-Q_DECLARE_METATYPE(ostrelta::TConverter_topology)
-
 namespace ostrelta::testing {
 
 namespace {
 
 // The least contrast for text of this size (WCAG 2.1, level AA).
 constexpr double Least_contrast = 4.5;
-
-void Add_topologies()
-{
-    QTest::addColumn<TConverter_topology>("topology");
-    QTest::newRow("half-bridge") << TConverter_topology::Bridge_floor;
-    QTest::newRow("full-bridge") << TConverter_topology::Bridge;
-    QTest::newRow("centre-tapped") << TConverter_topology::With_average_conclusion;
-}
 
 QRect Area_in(const QWidget& window, const QWidget& widget, const QRect& area)
 {

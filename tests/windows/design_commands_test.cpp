@@ -37,7 +37,6 @@
 #include <optional>
 #include <variant>
 
-Q_DECLARE_METATYPE(ostrelta::TConverter_topology)
 Q_DECLARE_METATYPE(ostrelta::TCore_entry_mode)
 
 namespace ostrelta::testing {

@@ -19,7 +19,6 @@
 #include <memory>
 #include <vector>
 
-Q_DECLARE_METATYPE(ostrelta::TConverter_topology)
 Q_DECLARE_METATYPE(std::function<void(ostrelta::testing::TWindow_under_test&)>)
 
 namespace ostrelta::testing {
@@ -121,14 +120,6 @@ QString Static_text(QLabel* label)
 {
     QAccessibleTextInterface* text = Accessible(label)->textInterface();
     return text == nullptr ? QStringLiteral("<no text interface>") : text->text(0, text->characterCount());
-}
-
-void Add_topologies()
-{
-    QTest::addColumn<TConverter_topology>("topology");
-    QTest::newRow("half-bridge") << TConverter_topology::Bridge_floor;
-    QTest::newRow("full-bridge") << TConverter_topology::Bridge;
-    QTest::newRow("centre-tapped") << TConverter_topology::With_average_conclusion;
 }
 
 void Calculate_example(TWindow_under_test& w)

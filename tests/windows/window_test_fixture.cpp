@@ -11,6 +11,14 @@
 
 namespace ostrelta::testing {
 
+void Add_topologies()
+{
+    QTest::addColumn<TConverter_topology>("topology");
+    QTest::newRow("half-bridge") << TConverter_topology::Bridge_floor;
+    QTest::newRow("full-bridge") << TConverter_topology::Bridge;
+    QTest::newRow("centre-tapped") << TConverter_topology::With_average_conclusion;
+}
+
 void TRecorded_messages::Show_message(QWidget* parent, const QString& text)
 {
     const auto* window = qobject_cast<TCalculation_window*>(parent);

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,12 @@
 #include <memory>
 #include <vector>
 
+Q_DECLARE_METATYPE(ostrelta::TConverter_topology)
+
 namespace ostrelta::testing {
+
+// The column "topology" of a data-driven test, with a row for each converter.
+void Add_topologies();
 
 // Records every message a window shows, and whether the results curtain was
 // down at that moment, instead of opening a box.
