@@ -49,6 +49,24 @@ std::variant<const TMember*, std::string> Text_member(const TJson_outline& outli
     return member;
 }
 
+// A member that must hold the name of one of an enum's values, the value
+// named, or why it does not.
+template <typename TValue>
+std::variant<TValue, std::string> Named_member(const TJson_outline& outline, const std::string& key,
+                                               std::optional<TValue> (*from_name)(std::string_view),
+                                               TDesign_text unknown)
+{
+    const auto member = Text_member(outline, key);
+    if (const auto* problem = std::get_if<std::string>(&member)) {
+        return *problem;
+    }
+    const std::string& name = std::get<const TMember*>(member)->text;
+    if (const auto value = from_name(name)) {
+        return *value;
+    }
+    return Reason(unknown, name);
+}
+
 // The format tag and the version, which decide whether the rest can be read.
 std::optional<std::string> Format_problem(const TJson_outline& outline)
 {
@@ -91,27 +109,18 @@ std::variant<TDesign, std::string> Design_of(const TJson_outline& outline)
     }
 
     TDesign design;
-    const auto topology = Text_member(outline, "topology");
+    const auto topology = Named_member(outline, "topology", &Topology_from_name, TDesign_text::Unknown_topology);
     if (const auto* problem = std::get_if<std::string>(&topology)) {
         return *problem;
     }
-    const std::string& topology_name = std::get<const TMember*>(topology)->text;
-    const auto named_topology = Topology_from_name(topology_name);
-    if (!named_topology) {
-        return Reason(TDesign_text::Unknown_topology, topology_name);
-    }
-    design.topology = *named_topology;
+    design.topology = std::get<TConverter_topology>(topology);
 
-    const auto mode = Text_member(outline, "core_entry_mode");
+    const auto mode =
+        Named_member(outline, "core_entry_mode", &Core_entry_mode_from_name, TDesign_text::Unknown_core_entry_mode);
     if (const auto* problem = std::get_if<std::string>(&mode)) {
         return *problem;
     }
-    const std::string& mode_name = std::get<const TMember*>(mode)->text;
-    const auto named_mode = Core_entry_mode_from_name(mode_name);
-    if (!named_mode) {
-        return Reason(TDesign_text::Unknown_core_entry_mode, mode_name);
-    }
-    design.core_entry_mode = *named_mode;
+    design.core_entry_mode = std::get<TCore_entry_mode>(mode);
 
     const auto separator = Text_member(outline, "separator");
     if (const auto* problem = std::get_if<std::string>(&separator)) {

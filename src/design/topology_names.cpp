@@ -1,38 +1,27 @@
 #include "design/topology_names.h"
 
-#include <array>
-#include <utility>
+#include "design/name_table.h"
 
 namespace ostrelta {
 
 namespace {
 
-constexpr std::array<std::pair<TConverter_topology, std::string_view>, 3> Names{{
+constexpr TName_table<TConverter_topology, 3> Names{{{
     {TConverter_topology::Bridge_floor, "half-bridge"},
     {TConverter_topology::Bridge, "full-bridge"},
     {TConverter_topology::With_average_conclusion, "centre-tapped"},
-}};
+}}};
 
 }  // namespace
 
 std::string_view Topology_name(TConverter_topology topology)
 {
-    for (const auto& [value, name] : Names) {
-        if (value == topology) {
-            return name;
-        }
-    }
-    return {};
+    return Names.Name(topology);
 }
 
 std::optional<TConverter_topology> Topology_from_name(std::string_view name)
 {
-    for (const auto& [value, known] : Names) {
-        if (known == name) {
-            return value;
-        }
-    }
-    return std::nullopt;
+    return Names.Value(name);
 }
 
 bool Is_suitable_separator(std::string_view separator)
