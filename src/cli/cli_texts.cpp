@@ -63,6 +63,20 @@ constexpr auto Russian_texts = Text_table<TCli_text>({
   --find-core        подобрать кольца каталога, на которых расчёт проекта
                      завершается без ошибки, от меньшего к большему; феррит —
                      из --material или из полей B_sat и mu_eff
+  --explore          перебрать все кольца каталога × ферриты с данными о потерях:
+                     расчёт и проверка конструкции каждой пары (как --build с
+                     --ambient, --grade, --rectifier, --diode-drop, --limit-C);
+                     кандидаты, фронт Парето по объёму и потерям, причины отказа
+  --materials-set all|ИМЯ,...
+                     ферриты для --explore: all — все с данными о потерях
+                     (по умолчанию) или перечисленные через запятую
+  --frequencies СПИСОК
+                     частоты в кГц через запятую (десятичная точка) для
+                     --explore вместо поля F_kHz
+  --rank КЛЮЧ        порядок кандидатов --explore: volume — по объёму
+                     магнитопровода (по умолчанию), loss — по суммарным
+                     потерям, temperature — по температуре, efficiency — по КПД
+  --pareto-only      вывести только кандидатов на фронте Парето
   --json             вывести исход расчёта одним объектом JSON (с --cores,
                      --materials и --find-core — каталог или подбор в JSON)
   --batch            читать проекты из стандартного ввода, по одному объекту
@@ -119,6 +133,11 @@ disputed или none), "loss_ranges" (диапазоны формулы Штей
 "fields": тексты D_outer, d_inner, h_height, "report": объект расчёта}, ...]},
 от меньшего кольца к большему; для отклонённых исходных данных — пустой список
 и ключ "rejection" с сообщением.
+--explore выводит таблицу кандидатов — пар кольца и феррита, которые
+наматываются, не нагреваются выше --limit-C и дают каждый выход в пределах
+±5 %, — и число пар по каждой причине отказа; --json выводит {"candidates":
+[...], "rejected": {"причина": число, ...}, "pareto": [номера кандидатов в
+списке]}. Если исходные данные отклонены на каждой паре, код завершения 2.
 
 Коды завершения: 0 — расчёт без ошибки, 1 — ошибка расчёта, 2 — исходные данные
 отклонены или заполнены размеры магнитопровода обоих видов, 64 — неверная
@@ -212,6 +231,23 @@ disputed или none), "loss_ranges" (диапазоны формулы Штей
     {TCli_text::Standard_wire_none, "нет"},
     {TCli_text::Search_warnings_heading, "Предупреждения:"},
     {TCli_text::No_ring_works, "Ни на одном кольце каталога расчёт не завершается без ошибки."},
+    {TCli_text::Explore_bad_rank, "ключ --rank: volume, loss, temperature или efficiency"},
+    {TCli_text::Explore_bad_materials, "--materials-set: all или имена ферритов через запятую"},
+    {TCli_text::Explore_bad_frequencies, "--frequencies: частоты в кГц больше нуля через запятую, с десятичной точкой"},
+    {TCli_text::Explore_only, "параметр действует только с --explore"},
+    {TCli_text::Material_column, "Феррит"},
+    {TCli_text::Frequency_column, "F, кГц"},
+    {TCli_text::Volume_column, "V, см³"},
+    {TCli_text::Core_loss_column, "Pс, Вт"},
+    {TCli_text::Copper_loss_column, "Pм, Вт"},
+    {TCli_text::Total_loss_column, "P, Вт"},
+    {TCli_text::Temperature_column, "T, °C"},
+    {TCli_text::Efficiency_column, "КПД, %"},
+    {TCli_text::Pareto_column, "Парето"},
+    {TCli_text::Pareto_mark, "да"},
+    {TCli_text::Explore_no_candidate, "Ни одна пара кольца и феррита не подходит."},
+    {TCli_text::Explore_summary, "Проверено пар: {1}, кандидатов: {2}."},
+    {TCli_text::Explore_not_candidates, "Не подошли:"},
 });
 // clang-format on
 
@@ -275,6 +311,21 @@ Options:
                      calculation ends without an error, smallest first; the
                      ferrite comes from --material or from the fields B_sat
                      and mu_eff
+  --explore          try every ring of the catalogue in every ferrite with loss
+                     data: the calculation and the build check of each pair
+                     (as --build, with --ambient, --grade, --rectifier,
+                     --diode-drop, --limit-C); the candidates, the Pareto
+                     front on volume and loss, the reasons for the others
+  --materials-set all|NAME,...
+                     the ferrites of --explore: all, every one with loss data
+                     (the default), or those named, separated by commas
+  --frequencies LIST
+                     frequencies in kHz separated by commas (decimal point)
+                     for --explore, in place of the field F_kHz
+  --rank KEY         order of the candidates of --explore: volume, by core
+                     volume (the default), loss, by total loss, temperature,
+                     efficiency
+  --pareto-only      print only the candidates on the Pareto front
   --json             print the outcome of the calculation as one JSON object
                      (with --cores, --materials and --find-core, the catalogue
                      or the search as JSON)
@@ -334,6 +385,11 @@ unchecked, disputed or none), "loss_ranges" (the Steinmetz ranges)}.
 texts of D_outer, d_inner, h_height, "report": calculation object}, ...]},
 smallest ring first; for rejected input, an empty list and the key
 "rejection" with the message.
+--explore prints a table of the candidates, the pairs of ring and ferrite that
+can be wound, stay under --limit-C and give every output within ±5 %, and the
+number of pairs for each reason the others fail; --json prints {"candidates":
+[...], "rejected": {"reason": count, ...}, "pareto": [positions in the list of
+candidates]}. Input rejected on every pair gives status 2.
 
 Exit status: 0: the calculation ended without an error; 1: calculation error;
 2: the input was rejected, or core dimensions of both kinds are filled in; 64:
@@ -427,6 +483,23 @@ A design file that cannot be read (--design) gives status 2; a failed write of
     {TCli_text::Standard_wire_none, "none"},
     {TCli_text::Search_warnings_heading, "Warnings:"},
     {TCli_text::No_ring_works, "The calculation ends with an error on every ring of the catalogue."},
+    {TCli_text::Explore_bad_rank, "the key of --rank: volume, loss, temperature or efficiency"},
+    {TCli_text::Explore_bad_materials, "--materials-set: all, or names of ferrites separated by commas"},
+    {TCli_text::Explore_bad_frequencies, "--frequencies: frequencies in kHz above zero separated by commas, with a decimal point"},
+    {TCli_text::Explore_only, "the option works only with --explore"},
+    {TCli_text::Material_column, "Ferrite"},
+    {TCli_text::Frequency_column, "F, kHz"},
+    {TCli_text::Volume_column, "V, cm³"},
+    {TCli_text::Core_loss_column, "Pcore, W"},
+    {TCli_text::Copper_loss_column, "Pcu, W"},
+    {TCli_text::Total_loss_column, "P, W"},
+    {TCli_text::Temperature_column, "T, °C"},
+    {TCli_text::Efficiency_column, "Efficiency, %"},
+    {TCli_text::Pareto_column, "Pareto"},
+    {TCli_text::Pareto_mark, "yes"},
+    {TCli_text::Explore_no_candidate, "No pair of ring and ferrite works."},
+    {TCli_text::Explore_summary, "Pairs checked: {1}, candidates: {2}."},
+    {TCli_text::Explore_not_candidates, "Not suitable:"},
 });
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "catalog/catalog_number.h"
 #include "cli/cli_texts.h"
 #include "design/topology_names.h"
+#include "explore/explorer.h"
 #include "input/input_field.h"
 
 #include <algorithm>
@@ -43,9 +44,10 @@ TOption Split_option(const std::string& argument)
 // which may be given as --core-loss=NAME.
 std::size_t Value_count(const std::string& option)
 {
-    constexpr std::array<std::string_view, 13> With_value{
-        "--topology", "--separator", "--design", "--save",      "--report",     "--core",   "--material",
-        "--lang",     "--ambient",   "--grade",  "--rectifier", "--diode-drop", "--limit-C"};
+    constexpr std::array<std::string_view, 16> With_value{
+        "--topology", "--separator", "--design",      "--save",         "--report",    "--core",
+        "--material", "--lang",      "--ambient",     "--grade",        "--rectifier", "--diode-drop",
+        "--limit-C",  "--rank",      "--frequencies", "--materials-set"};
     if (option == "--core-loss") {
         return 4;
     }
@@ -157,6 +159,69 @@ std::optional<TUsage_error> Take_build_option(TBuild_setup& setup, const std::st
     return std::nullopt;
 }
 
+// The items of a list separated by commas; none when an item is empty.
+std::optional<std::vector<std::string>> Comma_list(const std::string& text)
+{
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (item.empty()) {
+            return std::nullopt;
+        }
+        items.push_back(std::move(item));
+        if (comma == std::string::npos) {
+            return items;
+        }
+        start = comma + 1;
+    }
+}
+
+// --materials-set, --frequencies, --rank and --pareto-only: what --explore
+// tries and how it lists what it finds.
+std::optional<TUsage_error> Take_explore_option(TExplore_options& options, const std::string& name,
+                                                const std::optional<std::string>& value)
+{
+    if (name == "--pareto-only") {
+        options.pareto_only = true;
+        return std::nullopt;
+    }
+    if (name == "--rank") {
+        const std::optional<TRank_key> key = Rank_key_of_keyword(*value);
+        if (!key) {
+            return Usage_error(TCli_text::Explore_bad_rank, *value);
+        }
+        options.rank = *key;
+        return std::nullopt;
+    }
+    const std::optional<std::vector<std::string>> items = Comma_list(*value);
+    if (name == "--materials-set") {
+        if (!items) {
+            return Usage_error(TCli_text::Explore_bad_materials, *value);
+        }
+        if (*value == "all") {
+            options.materials.reset();
+        } else {
+            options.materials = *items;
+        }
+        return std::nullopt;
+    }
+    if (!items) {
+        return Usage_error(TCli_text::Explore_bad_frequencies, *value);
+    }
+    options.frequencies_kHz.clear();
+    for (const std::string& item : *items) {
+        // Digits and a decimal point: a comma separates the frequencies.
+        const std::optional<double> f_kHz = Setup_number(item, 0, std::numeric_limits<double>::max());
+        if (item.find_first_not_of("0123456789.") != std::string::npos || !f_kHz || !(*f_kHz > 0)) {
+            return Usage_error(TCli_text::Explore_bad_frequencies, *value);
+        }
+        options.frequencies_kHz.push_back(item);
+    }
+    return std::nullopt;
+}
+
 // Whether two paths name one file: the same path once links and dots are
 // resolved, or, for files that exist, the same file.
 bool Same_file(const std::filesystem::path& first, const std::filesystem::path& second)
@@ -194,7 +259,8 @@ std::optional<TUsage_error> Conflict(const TCommand_line& command, std::string_v
 {
     const bool lists = command.action == TCli_action::List_cores || command.action == TCli_action::List_materials ||
                        command.action == TCli_action::Core_loss;
-    if (lists || command.action == TCli_action::Find_core) {
+    const bool searches = command.action == TCli_action::Find_core || command.action == TCli_action::Explore;
+    if (lists || searches) {
         if (command.save_file) {
             return Options_conflict(action_option, "--save");
         }
@@ -202,13 +268,21 @@ std::optional<TUsage_error> Conflict(const TCommand_line& command, std::string_v
             return Options_conflict(action_option, "--report");
         }
     }
-    // The build check follows a single calculation.
-    if (command.build && command.action != TCli_action::Calculate) {
+    // The build check follows a single calculation, and the explorer makes
+    // it of every combination with the setup given.
+    if (command.build && command.action != TCli_action::Calculate && command.action != TCli_action::Explore) {
         return Options_conflict(action_option, "--build");
     }
-    // The search puts every ring of the catalogue in the design in turn.
-    if (command.action == TCli_action::Find_core && command.core_name) {
+    // The searches put every ring of the catalogue in the design in turn; the
+    // explorer every ferrite of its set too.
+    if (searches && command.core_name) {
         return Options_conflict(action_option, "--core");
+    }
+    if (command.action == TCli_action::Explore && command.material_name) {
+        return Options_conflict(action_option, "--material");
+    }
+    if (command.explore_option && command.action != TCli_action::Explore) {
+        return Usage_error(TCli_text::Explore_only, *command.explore_option);
     }
     if (command.design_file && command.design.example) {
         return TUsage_error{std::string(Cli_text(TCli_text::Design_with_example))};
@@ -345,15 +419,24 @@ std::variant<TCommand_line, TUsage_error> Parse_command_line(const std::vector<s
             }
             command.build_setup_given = true;
             command.build = true;
+        } else if (option.name == "--materials-set" || option.name == "--frequencies" || option.name == "--rank" ||
+                   option.name == "--pareto-only") {
+            if (auto error = Take_explore_option(command.explore, option.name, option.value)) {
+                return std::move(*error);
+            }
+            if (!command.explore_option) {
+                command.explore_option = option.name;
+            }
         } else if (option.name == "--core") {
             command.core_name = *option.value;
         } else if (option.name == "--material") {
             command.material_name = *option.value;
         } else if (option.name == "--batch" || option.name == "--cores" || option.name == "--materials" ||
-                   option.name == "--find-core") {
+                   option.name == "--find-core" || option.name == "--explore") {
             const TCli_action action = option.name == "--batch"       ? TCli_action::Batch
                                        : option.name == "--cores"     ? TCli_action::List_cores
                                        : option.name == "--materials" ? TCli_action::List_materials
+                                       : option.name == "--explore"   ? TCli_action::Explore
                                                                       : TCli_action::Find_core;
             if (auto conflict = choose_action(action, option.name)) {
                 return std::move(*conflict);
@@ -414,8 +497,8 @@ std::variant<std::optional<TLanguage>, TUsage_error> Language_option(const std::
 bool TCommand_line::Uses_catalog() const
 {
     return action == TCli_action::List_cores || action == TCli_action::List_materials ||
-           action == TCli_action::Find_core || action == TCli_action::Core_loss || core_name.has_value() ||
-           material_name.has_value();
+           action == TCli_action::Find_core || action == TCli_action::Core_loss || action == TCli_action::Explore ||
+           core_name.has_value() || material_name.has_value();
 }
 
 void Start_from_design(TCommand_line& command, const TDesign& design)
@@ -447,6 +530,23 @@ std::optional<TUsage_error> Take_from_catalog(TCommand_line& command, const TCat
         command.design.material = *material;
     }
     return std::nullopt;
+}
+
+std::variant<std::vector<TFerrite_material>, TUsage_error> Explore_materials(const TExplore_options& options,
+                                                                             const TCatalog& catalog)
+{
+    if (!options.materials) {
+        return Materials_with_loss_data(catalog);
+    }
+    std::vector<TFerrite_material> materials;
+    for (const std::string& name : *options.materials) {
+        const TFerrite_material* material = catalog.Material(name);
+        if (material == nullptr) {
+            return Unknown_material(name, catalog);
+        }
+        materials.push_back(*material);
+    }
+    return materials;
 }
 
 TUsage_error Unknown_material(const std::string& name, const TCatalog& catalog)

@@ -7,6 +7,7 @@
 #include "cli/design_defaults.h"
 #include "design/report_file.h"
 #include "evaluation/design.h"
+#include "explore/explore_ranking.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +25,19 @@ enum class TCli_action {
     List_materials,  // --materials: the ferrites of the catalogue
     Find_core,       // --find-core: the rings on which the design works
     Core_loss,       // --core-loss: a ferrite's core loss density at one point
+    Explore,         // --explore: the design over every ring × ferrite (× frequency), checked as built
+};
+
+// What --explore tries and how it lists the candidates.
+struct TExplore_options {
+    // --materials-set NAME,…: the ferrites, in the order named; none ("all"):
+    // every ferrite of the catalogue with loss data.
+    std::optional<std::vector<std::string>> materials;
+    // --frequencies: the texts of F in kHz, with a decimal point; none: the
+    // design's own frequency.
+    std::vector<std::string> frequencies_kHz;
+    TRank_key rank = TRank_key::Volume;  // --rank
+    bool pareto_only = false;            // --pareto-only
 };
 
 // Where --report writes and in which format.
@@ -55,6 +69,9 @@ struct TCommand_line {
     bool build = false;
     TBuild_setup build_setup;
     bool build_setup_given = false;
+    TExplore_options explore;
+    // The first option that only --explore takes, when one was given.
+    std::optional<std::string> explore_option;
     // --lang: the language of every text the run writes; none leaves it to
     // the locale.
     std::optional<TLanguage> language;
@@ -90,6 +107,11 @@ void Start_from_design(TCommand_line& command, const TDesign& design);
 // and under the field assignments. A name the catalogue does not hold is a
 // mistake on the command line whose message lists the nearest names.
 std::optional<TUsage_error> Take_from_catalog(TCommand_line& command, const TCatalog& catalog);
+
+// The ferrites --materials-set names, in the catalogue, or every ferrite
+// with loss data; the mistake of a name the catalogue does not hold.
+std::variant<std::vector<TFerrite_material>, TUsage_error> Explore_materials(const TExplore_options& options,
+                                                                             const TCatalog& catalog);
 
 // The mistake of naming a ferrite the catalogue does not hold, with the
 // nearest names.

@@ -18,12 +18,14 @@
 #include "cli/core_search.h"
 #include "cli/design_defaults.h"
 #include "cli/exit_status.h"
+#include "cli/explore_output.h"
 #include "cli/json_report.h"
 #include "cli/plain_report.h"
 #include "cli/report_date.h"
 #include "design/design_file.h"
 #include "design/report_file.h"
 #include "evaluation/evaluate_design.h"
+#include "explore/explorer.h"
 #include "input/locale_separator.h"
 
 #include <cerrno>
@@ -189,6 +191,43 @@ int Find_core(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& 
     return rejected ? ostrelta::Exit_status(*rejected) : 0;
 }
 
+// The design over every ring of the catalogue in every ferrite of the set,
+// checked as built. Finding no candidate is an answer too and ends with 0;
+// a design rejected on every pair ends as a rejected design.
+int Explore(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& catalog)
+{
+    auto materials = ostrelta::Explore_materials(command.explore, catalog);
+    if (const auto* error = std::get_if<ostrelta::TUsage_error>(&materials)) {
+        return Usage_mistake(*error);
+    }
+    ostrelta::TExplore_request request;
+    request.design = command.design.Request(command.design.separator);
+    request.setup = command.build_setup;
+    request.rings = catalog.cores;
+    request.materials = std::get<std::vector<ostrelta::TFerrite_material>>(std::move(materials));
+    for (const std::string& f_kHz : command.explore.frequencies_kHz) {
+        request.frequencies_kHz.push_back(ostrelta::With_decimal_separator(f_kHz, request.design.separator));
+    }
+    const ostrelta::TExplore_result result = ostrelta::Explore(request);
+    const std::vector<std::size_t> listed =
+        ostrelta::Listed_candidates(result, command.explore.rank, command.explore.pareto_only);
+    std::optional<ostrelta::TDesign_report> rejected;
+    if (result.tally.rejection) {
+        rejected = ostrelta::Evaluate_design(ostrelta::Explore_design(request, {}));
+    }
+    if (command.json) {
+        ostrelta::Write_explore_json(std::cout, request, result, listed);
+    } else if (rejected) {
+        ostrelta::Write_plain_report(std::cout, *rejected);
+    } else {
+        ostrelta::Write_explore_table(std::cout, request, result, listed);
+    }
+    if (!Output_flushed()) {
+        return ostrelta::Io_exit_status;
+    }
+    return rejected ? ostrelta::Exit_status(*rejected) : 0;
+}
+
 }  // namespace
 
 namespace {
@@ -223,6 +262,7 @@ int Run(const std::vector<std::string>& arguments)
     case ostrelta::TCli_action::List_cores:
     case ostrelta::TCli_action::List_materials:
     case ostrelta::TCli_action::Core_loss:
+    case ostrelta::TCli_action::Explore:
     case ostrelta::TCli_action::Find_core: break;
     }
     // The catalogue is read only when the run needs it: its warnings go to
@@ -261,6 +301,9 @@ int Run(const std::vector<std::string>& arguments)
     }
     if (command.action == ostrelta::TCli_action::Find_core) {
         return Find_core(command, catalog);
+    }
+    if (command.action == ostrelta::TCli_action::Explore) {
+        return Explore(command, catalog);
     }
     return Calculate(command);
 }

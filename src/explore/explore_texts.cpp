@@ -56,6 +56,27 @@ constexpr auto English_texts = Text_table<V, std::string_view, Explore_verdict_c
     {V::Too_hot, "above the temperature limit"},
     {V::Output_deviation, "an output is more than 5 % off"},
 });
+
+// The build check's texts by keyword; the names of the windings are never
+// raised as warnings but have their keywords too.
+constexpr auto Build_keywords = Text_table<TBuild_text>({
+    {TBuild_text::Primary_winding, "primary_winding"},
+    {TBuild_text::Output_winding, "output_winding"},
+    {TBuild_text::Does_not_fit, "does_not_fit"},
+    {TBuild_text::No_standard_wire, "no_standard_wire"},
+    {TBuild_text::Overall_diameter_estimated, "overall_diameter_estimated"},
+    {TBuild_text::Window_fill_high, "window_fill_high"},
+    {TBuild_text::Lengths_estimated, "lengths_estimated"},
+    {TBuild_text::Output_deviation, "output_deviation"},
+    {TBuild_text::Output_below_one_turn, "output_below_one_turn"},
+    {TBuild_text::Core_loss_unknown_typed, "core_loss_unknown_typed"},
+    {TBuild_text::Core_loss_unknown_frequency, "core_loss_unknown_frequency"},
+    {TBuild_text::Core_loss_unknown_temperature, "core_loss_unknown_temperature"},
+    {TBuild_text::Above_saturation, "above_saturation"},
+    {TBuild_text::Temperature_above_limit, "temperature_above_limit"},
+    {TBuild_text::Thermal_runaway, "thermal_runaway"},
+    {TBuild_text::Surface_unknown, "surface_unknown"},
+});
 // clang-format on
 
 }  // namespace
@@ -69,6 +90,11 @@ std::string_view Explore_verdict_text(TExplore_verdict verdict)
 {
     const auto at = static_cast<std::size_t>(verdict);
     return In_current_language(Russian_texts[at], English_texts[at]);
+}
+
+std::string_view Build_warning_keyword(TBuild_text text)
+{
+    return Build_keywords[static_cast<std::size_t>(text)];
 }
 
 }  // namespace ostrelta

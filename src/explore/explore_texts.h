@@ -1,5 +1,7 @@
 #pragma once
 
+#include "build/build_texts.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -31,5 +33,9 @@ std::string_view Explore_verdict_keyword(TExplore_verdict verdict);
 
 // The verdict for a person, in the current language.
 std::string_view Explore_verdict_text(TExplore_verdict verdict);
+
+// The keyword of a warning of the build check in the explorer's
+// machine-readable output ("output_deviation").
+std::string_view Build_warning_keyword(TBuild_text text);
 
 }  // namespace ostrelta
