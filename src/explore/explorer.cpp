@@ -148,7 +148,7 @@ TExplore_position Position_of(const TExplore_request& request, std::size_t index
     const std::size_t materials = request.materials.size();
     const std::size_t rings = request.rings.size();
     TExplore_position at;
-    at.index = static_cast<std::uint32_t>(index);
+    at.index = index;
     at.material = static_cast<std::uint32_t>(index % materials);
     at.ring = static_cast<std::uint32_t>(index / materials % rings);
     at.frequency = static_cast<std::uint32_t>(index / materials / rings);

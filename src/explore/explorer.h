@@ -42,7 +42,7 @@ struct TExplore_request {
 // Where a combination stands in the request: its number counts materials
 // fastest, then rings, then frequencies.
 struct TExplore_position {
-    std::uint32_t index = 0;  // (frequency · rings + ring) · materials + material
+    std::size_t index = 0;  // (frequency · rings + ring) · materials + material
     std::uint32_t ring = 0;
     std::uint32_t material = 0;
     std::uint32_t frequency = 0;

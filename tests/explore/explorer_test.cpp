@@ -258,7 +258,7 @@ TEST(Explorer, ThreadsDoNotChangeTheResult)
     TExplore_request request = Example_request();
     request.rings.resize(150);
     const TExplore_result one = Explore(request, {1, nullptr, {}, {}});
-    std::uint32_t last = 0;
+    std::size_t last = 0;
     bool first = true;
     const TExplore_result four = Explore(request, {4,
                                                    nullptr,
