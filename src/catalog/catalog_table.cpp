@@ -26,10 +26,6 @@ std::optional<std::size_t> TCatalog_table::Column(std::string_view name) const
 std::variant<TCatalog_table, TTable_refusal> Read_catalog_table(std::string_view text,
                                                                 std::span<const std::string_view> required)
 {
-    if (const std::optional<std::size_t> invalid = First_invalid_utf8(text)) {
-        const TText_place place = Place_of(text, *invalid);
-        return Refusal(TCatalog_text::Not_utf8, std::to_string(place.line), std::to_string(place.column));
-    }
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
     if (text.starts_with(byte_order_mark)) {
         text.remove_prefix(byte_order_mark.size());
@@ -40,7 +36,7 @@ std::variant<TCatalog_table, TTable_refusal> Read_catalog_table(std::string_view
     }
     const TCsv_record& header = records.front();
     if (header.fault) {
-        return Refusal(TCatalog_text::Broken_header, Catalog_text(*header.fault));
+        return Refusal(TCatalog_text::Broken_header, Fault_text(header));
     }
     TCatalog_table table;
     table.column_count = header.fields.size();

@@ -28,9 +28,11 @@ struct TTable_refusal {
     std::string reason;
 };
 
-// The table of a catalogue file's text: UTF-8, a byte order mark skipped,
+// The table of a catalogue file's text: a byte order mark skipped,
 // the header on the first line naming the columns (spaces around a name do
-// not count) in any order, among them all the `required` ones.
+// not count) in any order, among them all the `required` ones. A row that
+// is not UTF-8 or not sound CSV is kept with its fault (Read_csv) and costs
+// no other; a header that is not refuses the file.
 std::variant<TCatalog_table, TTable_refusal> Read_catalog_table(std::string_view text,
                                                                 std::span<const std::string_view> required);
 

@@ -15,7 +15,6 @@ enum class TCatalog_text {
     // Reasons a whole file is not read.
     Too_big,
     Empty,
-    Not_utf8,
     Broken_header,
     Missing_column,
     Missing_columns,
@@ -23,7 +22,9 @@ enum class TCatalog_text {
     // of missing columns.
     Column_name_quoted,
     Duplicate_column,
-    // Reasons a row is skipped: how it is written.
+    // Reasons a row is skipped: how it is written. Not_utf8 names the
+    // column, as the header's fault too.
+    Not_utf8,
     Unclosed_quote,
     Stray_quote,
     Text_after_quote,
@@ -36,7 +37,11 @@ enum class TCatalog_text {
     Not_finite,
     Out_of_range,
     Not_positive,
+    Above_field_limit,
+    Below_field_limit,
     Inner_not_below_outer,
+    Ring_vanishes,
+    Ring_beyond_range,
     Name_taken,
     Unknown_wire_standard,
     Unknown_awg_gauge,

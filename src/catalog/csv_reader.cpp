@@ -1,5 +1,7 @@
 #include "catalog/csv_reader.h"
 
+#include "base/utf8_text.h"
+
 #include <cstddef>
 
 namespace ostrelta {
@@ -34,17 +36,41 @@ public:
                 ++line_;
                 continue;
             }
-            records.push_back(Record());
+            records.push_back(Line_is_utf8() ? Record() : Not_utf8_record());
         }
         return records;
     }
 
 private:
+    // The physical line from `at_`, without its line break.
+    std::string_view Rest_of_line() const
+    {
+        std::size_t end = at_;
+        while (end < text_.size() && Break_length(text_, end) == 0) {
+            ++end;
+        }
+        return text_.substr(at_, end - at_);
+    }
+
+    // A line break is ASCII and no UTF-8 sequence holds one, so checking line
+    // by line finds what checking the whole text would.
+    bool Line_is_utf8() const { return !First_invalid_utf8(Rest_of_line()); }
+
+    TCsv_record Not_utf8_record()
+    {
+        const std::string_view line = Rest_of_line();
+        TCsv_record record;
+        record.line = line_;
+        record.fault = TCatalog_text::Not_utf8;
+        record.column = Place_of(line, First_invalid_utf8(line).value_or(0)).column;
+        Skip_line();
+        return record;
+    }
+
     TCsv_record Record()
     {
         TCsv_record record;
         record.line = line_;
-        const std::size_t begin = at_;
         while (true) {
             std::string field;
             const std::optional<TCatalog_text> fault =
@@ -52,11 +78,6 @@ private:
             record.fields.push_back(std::move(field));
             if (fault) {
                 record.fault = fault;
-                if (*fault == TCatalog_text::Unclosed_quote) {
-                    // The rest of the text was taken for the field.
-                    at_ = begin;
-                    line_ = record.line;
-                }
                 Skip_line();
                 return record;
             }
@@ -69,12 +90,13 @@ private:
         }
     }
 
-    // A field in quotes, from its opening quote to the character after the closing one.
+    // A field in quotes, from its opening quote to the character after the
+    // closing one, which must come on the same line.
     std::optional<TCatalog_text> Quoted(std::string& field)
     {
         ++at_;
         while (true) {
-            if (at_ >= text_.size()) {
+            if (at_ >= text_.size() || Break_length(text_, at_) > 0) {
                 return TCatalog_text::Unclosed_quote;
             }
             const char c = text_[at_];
@@ -86,12 +108,6 @@ private:
                 }
                 ++at_;
                 break;
-            }
-            if (const std::size_t length = Break_length(text_, at_); length > 0) {
-                field.append(text_.substr(at_, length));
-                at_ += length;
-                ++line_;
-                continue;
             }
             field += c;
             ++at_;
@@ -143,6 +159,17 @@ private:
 std::vector<TCsv_record> Read_csv(std::string_view text)
 {
     return TCsv_scanner(text).Records();
+}
+
+std::string Fault_text(const TCsv_record& record)
+{
+    if (!record.fault) {
+        return {};
+    }
+    if (*record.fault == TCatalog_text::Not_utf8) {
+        return Catalog_text_with(*record.fault, std::to_string(record.column));
+    }
+    return std::string(Catalog_text(*record.fault));
 }
 
 }  // namespace ostrelta

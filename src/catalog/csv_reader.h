@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_texts.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,18 +12,25 @@ namespace ostrelta {
 
 // One record of a CSV text.
 struct TCsv_record {
-    long line = 0;                       // the physical line on which the record starts, from 1
-    std::vector<std::string> fields;     // unquoted; line breaks inside quotes kept as written
+    long line = 0;                       // the physical line of the record, from 1
+    std::vector<std::string> fields;     // unquoted
     std::optional<TCatalog_text> fault;  // how the record breaks the rules; its fields are then incomplete
+    std::size_t column = 0;              // for Not_utf8: the character at fault on the line, from 1
 };
 
-// The records of a CSV text as RFC 4180 writes them: fields separated by
-// commas, a field in double quotes may hold commas, line breaks and doubled
+// The records of a CSV text as RFC 4180 writes them, one to a line: fields
+// separated by commas, a field in double quotes may hold commas and doubled
 // quotes. Lines end with CRLF, LF or a lone CR, and the last one may end
-// without a line break. An empty line is no record. A record that breaks
-// the rules is returned with its fault, and reading goes on with the next
-// physical line, so that one broken record costs no other: a quote left
-// open to the end of the text takes only the line on which it was opened.
+// without a line break. An empty line is no record. A quoted field may not
+// span lines: a table row is a line, and a quote left open must not swallow
+// the rows below it. A record that breaks the rules (a quote left open to
+// the end of its line, a stray quote, a line that is not UTF-8) is returned
+// with its fault, and reading goes on with the next line, so that one broken
+// record costs no other.
 std::vector<TCsv_record> Read_csv(std::string_view text);
+
+// The fault of a record in words, e.g. "кавычка, открывающая поле, не
+// закрыта до конца строки"; empty for a sound record.
+std::string Fault_text(const TCsv_record& record);
 
 }  // namespace ostrelta

@@ -50,8 +50,9 @@ TFerrite_material Material_of_row(TRow_reader& row, const std::optional<std::str
     if (const std::optional<TCatalog_number> at_25C = row.Optional_positive("B_sat_25C_T")) {
         material.B_sat_25C = at_25C->value;
     }
-    std::optional<TCatalog_number> saturation = row.Optional_positive("B_sat_100C_T");
-    std::optional<TCatalog_number> permeability = row.Optional_positive("mu_initial");
+    // The two values that fill calculation fields (With_material).
+    std::optional<TCatalog_number> saturation = row.Optional_field_value("B_sat_100C_T", TInput_field::B_sat);
+    std::optional<TCatalog_number> permeability = row.Optional_field_value("mu_initial", TInput_field::mu_eff);
     if (const std::optional<TCatalog_number> curie = row.Optional_positive("curie_C")) {
         material.curie_C = curie->value;
     }

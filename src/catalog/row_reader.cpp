@@ -3,8 +3,11 @@
 #include "base/utf8_text.h"
 #include "catalog/name_matching.h"
 #include "catalog/trimmed.h"
+#include "input/field_schema.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <variant>
 
 namespace ostrelta {
@@ -22,12 +25,21 @@ bool Has_control_character(std::string_view text)
     });
 }
 
+// A bound of the field schema as a message quotes it: the shortest digits
+// that read back to the float.
+std::string Limit_text(float limit)
+{
+    std::array<char, 32> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), limit);
+    return error == std::errc() ? std::string(digits.data(), end) : std::string();
+}
+
 }  // namespace
 
 TRow_reader::TRow_reader(const TCatalog_table& table, const TCsv_record& row) : table_(table), row_(row)
 {
     if (row.fault) {
-        fault_ = Catalog_text(*row.fault);
+        fault_ = Fault_text(row);
     } else if (row.fields.size() < table.column_count) {
         Fail(Catalog_text_with(TCatalog_text::Too_few_fields, std::to_string(row.fields.size()),
                                std::to_string(table.column_count)));
@@ -139,6 +151,33 @@ std::optional<TCatalog_number> TRow_reader::Optional_positive(std::string_view c
         return std::nullopt;
     }
     return Positive(column);
+}
+
+TCatalog_number TRow_reader::Field_value(std::string_view column, TInput_field field)
+{
+    TCatalog_number number = Positive(column);
+    if (fault_) {
+        return number;
+    }
+    // Zero and below are refused above; these are the bounds the field
+    // itself sets, with the same comparisons as the reading of a typed value.
+    const TField_row& schema = Field_row(field);
+    if (schema.upper && number.value > schema.upper->limit) {
+        Fail(Catalog_text_with(TCatalog_text::Above_field_limit, column, Shortened(number.text, Quoted_characters),
+                               Limit_text(schema.upper->limit)));
+    } else if (schema.lower && number.value < schema.lower->limit) {
+        Fail(Catalog_text_with(TCatalog_text::Below_field_limit, column, Shortened(number.text, Quoted_characters),
+                               Limit_text(schema.lower->limit)));
+    }
+    return number;
+}
+
+std::optional<TCatalog_number> TRow_reader::Optional_field_value(std::string_view column, TInput_field field)
+{
+    if (Field(column).empty()) {
+        return std::nullopt;
+    }
+    return Field_value(column, field);
 }
 
 }  // namespace ostrelta

@@ -2,6 +2,7 @@
 
 #include "catalog/catalog_number.h"
 #include "catalog/catalog_table.h"
+#include "input/input_field.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +28,12 @@ public:
     TCatalog_number Positive(std::string_view column);
     // Nothing for an empty field or a missing column, else a number above zero.
     std::optional<TCatalog_number> Optional_positive(std::string_view column);
+    // A number above zero that goes into a calculation field: it must also
+    // keep within the field's bounds in the field schema (input/field_schema.h),
+    // as a value typed into the field must.
+    TCatalog_number Field_value(std::string_view column, TInput_field field);
+    // Nothing for an empty field or a missing column, else Field_value.
+    std::optional<TCatalog_number> Optional_field_value(std::string_view column, TInput_field field);
     // A number in double, of any sign; and one above zero.
     double Real(std::string_view column);
     double Positive_real(std::string_view column);

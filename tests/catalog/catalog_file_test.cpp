@@ -142,6 +142,9 @@ constexpr auto Materials = TFile_kind::Materials;
 INSTANTIATE_TEST_SUITE_P(Rows, CatalogBadRow, ::testing::Values(
     TBad_row_case{"TooFewFields", Cores, "К3,10,6", "в строке меньше полей, чем столбцов в заголовке (3 из 5)"},
     TBad_row_case{"UnquotedDecimalComma", Cores, "К3,10,6,4,5,", "в строке больше полей, чем столбцов в заголовке (6 вместо 5); число с десятичной запятой заключите в кавычки"},
+    TBad_row_case{"NotUtf8", Cores, "\xCA\xF1,10,6,4,", "текст строки не в кодировке UTF-8 (позиция 1)"},
+    TBad_row_case{"NotUtf8InANumber", Cores, "К3,1\xFF,6,4,", "текст строки не в кодировке UTF-8 (позиция 5)"},
+    TBad_row_case{"UnclosedQuote", Cores, "\"К3,10,6,4,", "кавычка, открывающая поле, не закрыта до конца строки (поле не может занимать несколько строк)"},
     TBad_row_case{"StrayQuote", Cores, "К3\",10,6,4,", "кавычка внутри поля, которое не заключено в кавычки"},
     TBad_row_case{"EmptyName", Cores, " ,10,6,4,", "поле «name» пусто"},
     TBad_row_case{"NameOfNoBreakSpaces", Cores, "\u00A0\u202F,10,6,4,", "поле «name» пусто"},
@@ -180,22 +183,23 @@ TEST(CatalogFile, LongFieldsAreQuotedShortened)
 
 TEST(CatalogFile, LineNumbersCountThePhysicalLines)
 {
-    // A name over two lines (a control character: skipped), an empty line
-    // and CRLF before the other bad rows.
+    // An empty line and CRLF before the bad rows; a quote left open on line
+    // 2 ends there and the ring of line 3 loads.
     const TCatalog catalog = User_file(TFile_kind::Cores, "name,outer_diameter_mm,inner_diameter_mm,height_mm\r\n"
-                                                          "\"К1\r\nlong\",10,6,4\r\n"
+                                                          "\"К1\r\n"
+                                                          "К2,10,6,4\r\n"
                                                           "\r\n"
-                                                          "К2,10,6\r\n"
-                                                          "К3,10,6,4\r\n"
-                                                          "\"К4,10,6,4\r\n"
-                                                          "К5,10,6,4\r\n");
-    EXPECT_EQ(Names(catalog.cores), (std::vector<std::string>{"К3", "К5"}));
+                                                          "К3,10,6\r\n"
+                                                          "\"К4\",10,6,4\r\n"
+                                                          "\"К5,10,6,4\r\n"
+                                                          "К6,10,6,4\r\n");
+    EXPECT_EQ(Names(catalog.cores), (std::vector<std::string>{"К2", "К4", "К6"}));
     ASSERT_EQ(catalog.problems.size(), 3U);
     EXPECT_EQ(catalog.problems[0].line, 2);
-    EXPECT_EQ(catalog.problems[0].reason, "в поле «name» есть управляющий символ");
+    EXPECT_EQ(catalog.problems[0].reason, Catalog_text(TCatalog_text::Unclosed_quote));
     EXPECT_EQ(catalog.problems[1].line, 5);
     EXPECT_EQ(catalog.problems[2].line, 7);
-    EXPECT_EQ(catalog.problems[2].reason, "кавычка, открывающая поле, не закрыта до конца файла");
+    EXPECT_EQ(catalog.problems[2].reason, Catalog_text(TCatalog_text::Unclosed_quote));
 }
 
 // A file that is not read at all: one problem on line 0 and no row.
@@ -224,7 +228,7 @@ TEST_P(CatalogRefusedFile, GivesOneProblemForTheFile)
 INSTANTIATE_TEST_SUITE_P(Files, CatalogRefusedFile, ::testing::Values(
     TRefused_file_case{"Empty", Cores, "", "файл пуст, в нём нет даже строки заголовка"},
     TRefused_file_case{"OnlyEmptyLines", Cores, "\xEF\xBB\xBF\n\r\n", "файл пуст, в нём нет даже строки заголовка"},
-    TRefused_file_case{"NotUtf8", Cores, "name,outer_diameter_mm,inner_diameter_mm,height_mm\nК1,10,6,4\n\xCA\xF1,10,6,4\n", "текст не в кодировке UTF-8 (строка 3, позиция 1)"},
+    TRefused_file_case{"HeaderNotUtf8", Cores, "name,outer_diameter_mm,inner\xFF_diameter_mm,height_mm\nК1,10,6,4\n", "строка заголовка не прочитана: текст строки не в кодировке UTF-8 (позиция 29)"},
     TRefused_file_case{"MissingColumn", Cores, "name,outer_diameter_mm,inner_diameter_mm\nК1,10,6\n", "в строке заголовка нет столбца «height_mm»"},
     TRefused_file_case{"MissingColumns", Materials, "name,B_sat_25C_T\nN87,0.49\n", "в строке заголовка нет столбцов «B_sat_100C_T», «mu_initial»"},
     TRefused_file_case{"DuplicateColumn", Cores, "name,outer_diameter_mm,inner_diameter_mm,height_mm, name\nК1,10,6,4,К2\n", "в строке заголовка столбец «name» указан дважды"},
