@@ -1,6 +1,7 @@
 #include "catalog/core_finder.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string_view>
 
 namespace ostrelta {
@@ -96,21 +97,26 @@ void Try_cores(const TDesign& design, const std::vector<TCore_ring>& rings, cons
     }
 }
 
+void TCore_search::Tally(TRing_trial& trial)
+{
+    const bool rejected_so_far = verdict_counts[static_cast<std::size_t>(TRing_verdict::Rejected)] ==
+                                 std::accumulate(verdict_counts.begin(), verdict_counts.end(), std::size_t{0});
+    ++verdict_counts[static_cast<std::size_t>(trial.verdict)];
+    if (trial.verdict != TRing_verdict::Rejected) {
+        rejected_on_every_ring.reset();
+    } else if (rejected_so_far && !rejected_on_every_ring) {
+        rejected_on_every_ring = std::move(trial.report);
+    }
+}
+
 TCore_search Find_cores(const TDesign& design, const std::vector<TCore_ring>& rings, const TFerrite_material* material)
 {
     TCore_search search;
-    bool rejected_so_far = true;
-    Try_cores(design, rings, material, [&search, &rejected_so_far](TRing_trial&& trial) {
-        ++search.verdict_counts[static_cast<std::size_t>(trial.verdict)];
+    Try_cores(design, rings, material, [&search](TRing_trial&& trial) {
         if (trial.verdict == TRing_verdict::Candidate) {
             search.candidates.push_back({*trial.core, std::move(trial.design), std::move(trial.report)});
         }
-        if (trial.verdict != TRing_verdict::Rejected) {
-            rejected_so_far = false;
-            search.rejected_on_every_ring.reset();
-        } else if (rejected_so_far && !search.rejected_on_every_ring) {
-            search.rejected_on_every_ring = std::move(trial.report);
-        }
+        search.Tally(trial);
     });
     return search;
 }

@@ -69,6 +69,12 @@ struct TCore_search {
     std::optional<TDesign_report> rejected_on_every_ring;
 
     std::size_t Count(TRing_verdict verdict) const { return verdict_counts[static_cast<std::size_t>(verdict)]; }
+
+    // Counts a trial's verdict, and keeps its report (moved out of the
+    // trial) while every ring so far has rejected the design. The
+    // candidates are left to the caller: a search that writes them as they
+    // come keeps none.
+    void Tally(TRing_trial& trial);
 };
 
 // Try_cores, keeping the candidates.

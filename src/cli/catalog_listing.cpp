@@ -92,24 +92,35 @@ json Json_loss_range(const TSteinmetz_range& range)
     return object;
 }
 
-void Write_columns(std::ostream& out, const std::vector<std::vector<std::string>>& rows)
+void TColumn_widths::Measure(const std::vector<std::string>& row)
 {
-    std::vector<std::size_t> widths;
-    for (const auto& row : rows) {
-        widths.resize(std::max(widths.size(), row.size()));
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            widths[column] = std::max(widths[column], Width(row[column]));
+    widths_.resize(std::max(widths_.size(), row.size()));
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        widths_[column] = std::max(widths_[column], Width(row[column]));
+    }
+}
+
+void TColumn_widths::Write(std::ostream& out, const std::vector<std::string>& row) const
+{
+    std::string line;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        line += row[column];
+        if (column + 1 < row.size()) {
+            const std::size_t width = column < widths_.size() ? widths_[column] : 0;
+            line.append(std::max(width, Width(row[column])) - Width(row[column]) + 2, ' ');
         }
     }
+    out << line << '\n';
+}
+
+void Write_columns(std::ostream& out, const std::vector<std::vector<std::string>>& rows)
+{
+    TColumn_widths widths;
     for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            line += row[column];
-            if (column + 1 < row.size()) {
-                line.append(widths[column] - Width(row[column]) + 2, ' ');
-            }
-        }
-        out << line << '\n';
+        widths.Measure(row);
+    }
+    for (const auto& row : rows) {
+        widths.Write(out, row);
     }
 }
 

@@ -16,6 +16,17 @@ namespace ostrelta {
 // is not padded. The first row is the heading.
 void Write_columns(std::ostream& out, const std::vector<std::vector<std::string>>& rows);
 
+// The widths of the columns of such a table, for a table too long to hold:
+// every row is measured, then every row written.
+class TColumn_widths {
+public:
+    void Measure(const std::vector<std::string>& row);
+    void Write(std::ostream& out, const std::vector<std::string>& row) const;
+
+private:
+    std::vector<std::size_t> widths_;  // in characters
+};
+
 // A number as the catalogue writes it (with a point), written with `separator`.
 std::string With_decimal_separator(std::string_view text, std::string_view separator);
 

@@ -5,6 +5,9 @@
 #include "catalog/report_wires.h"
 #include "cli/catalog_listing.h"
 #include "cli/cli_texts.h"
+#include "cli/json_report.h"
+#include "cli/json_writer.h"
+#include "cli/plain_report.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +19,6 @@
 namespace ostrelta {
 
 namespace {
-
-using json = TReport_json;
 
 std::string Text(TCli_text id)
 {
@@ -56,67 +57,124 @@ std::string Size_text(const TDesign& design)
     return text(TInput_field::D_outer) + " × " + text(TInput_field::d_inner) + " × " + text(TInput_field::h_height);
 }
 
+// The row of a candidate in the table; its warnings are numbered in
+// `numbered`, each once in the order first raised.
+std::vector<std::string> Candidate_row(const TRing_trial& trial, std::vector<TCalculation_message>& numbered)
+{
+    const TDesign_results& results = trial.report.outcome->results;
+    const TResult_texts& texts = *trial.report.texts;
+    const std::string& separator = trial.design.separator;
+    std::string raised;
+    for (const TCalculation_message warning : trial.report.outcome->warnings) {
+        auto seen = std::find(numbered.begin(), numbered.end(), warning);
+        if (seen == numbered.end()) {
+            numbered.push_back(warning);
+            seen = std::prev(numbered.end());
+        }
+        raised += raised.empty() ? "" : ", ";
+        raised += std::to_string(seen - numbered.begin() + 1);
+    }
+    return {trial.core->name,
+            Size_text(trial.design),
+            texts.Text(TResult_row::P_overall),
+            Margin_text(results, separator),
+            texts.Text(TResult_row::w1),
+            texts.Text(TResult_row::d1),
+            Wire_text(results.d1, separator),
+            raised.empty() ? Text(TCli_text::Not_given) : raised};
+}
+
 }  // namespace
 
-void Write_core_search(std::ostream& out, const std::vector<TCore_candidate>& candidates)
+std::optional<TDesign_report> Write_core_search(std::ostream& out, const TDesign& design,
+                                                const std::vector<TCore_ring>& rings)
 {
-    if (candidates.empty()) {
-        out << Cli_text(TCli_text::No_ring_works) << '\n';
-        return;
-    }
-    std::vector<std::vector<std::string>> rows{
-        {Text(TCli_text::Name_column), Text(TCli_text::Size_column), Text(TCli_text::Overall_power_column),
-         Text(TCli_text::Margin_column), Text(TCli_text::Turns_column), Text(TCli_text::Primary_wire_column),
-         Text(TCli_text::Standard_wire_column), Text(TCli_text::Warnings_column)}};
-    // Each warning is numbered once, in the order first raised; a ring's
-    // column names the numbers of its warnings.
+    const std::vector<std::string> heading{Text(TCli_text::Name_column),          Text(TCli_text::Size_column),
+                                           Text(TCli_text::Overall_power_column), Text(TCli_text::Margin_column),
+                                           Text(TCli_text::Turns_column),         Text(TCli_text::Primary_wire_column),
+                                           Text(TCli_text::Standard_wire_column), Text(TCli_text::Warnings_column)};
+    // The first run measures the columns, the second writes the rows: the
+    // calculation is the same both times, and holding every row instead
+    // would let the memory grow with the catalogue.
+    TColumn_widths widths;
+    widths.Measure(heading);
     std::vector<TCalculation_message> numbered;
-    for (const TCore_candidate& candidate : candidates) {
-        const TDesign_results& results = candidate.report.outcome->results;
-        const TResult_texts& texts = *candidate.report.texts;
-        const std::string& separator = candidate.design.separator;
-        std::string raised;
-        for (const TCalculation_message warning : candidate.report.outcome->warnings) {
-            auto seen = std::find(numbered.begin(), numbered.end(), warning);
-            if (seen == numbered.end()) {
-                numbered.push_back(warning);
-                seen = std::prev(numbered.end());
-            }
-            raised += raised.empty() ? "" : ", ";
-            raised += std::to_string(seen - numbered.begin() + 1);
+    TCore_search search;
+    Try_cores(design, rings, nullptr, [&](TRing_trial&& trial) {
+        if (trial.verdict == TRing_verdict::Candidate) {
+            widths.Measure(Candidate_row(trial, numbered));
         }
-        rows.push_back({candidate.core.name, Size_text(candidate.design), texts.Text(TResult_row::P_overall),
-                        Margin_text(results, separator), texts.Text(TResult_row::w1), texts.Text(TResult_row::d1),
-                        Wire_text(results.d1, separator), raised.empty() ? Text(TCli_text::Not_given) : raised});
+        search.Tally(trial);
+    });
+    if (search.rejected_on_every_ring) {
+        Write_plain_report(out, *search.rejected_on_every_ring);
+        return std::move(search.rejected_on_every_ring);
     }
-    Write_columns(out, rows);
+    if (search.Count(TRing_verdict::Candidate) == 0) {
+        out << Cli_text(TCli_text::No_ring_works) << '\n';
+        return std::nullopt;
+    }
+    widths.Write(out, heading);
+    numbered.clear();
+    Try_cores(design, rings, nullptr, [&](TRing_trial&& trial) {
+        if (trial.verdict == TRing_verdict::Candidate) {
+            widths.Write(out, Candidate_row(trial, numbered));
+        }
+    });
     if (numbered.empty()) {
-        return;
+        return std::nullopt;
     }
     out << '\n' << Cli_text(TCli_text::Search_warnings_heading) << '\n';
     for (std::size_t i = 0; i < numbered.size(); ++i) {
         out << i + 1 << ". " << Message_text(numbered[i]) << '\n';
     }
+    return std::nullopt;
 }
 
-json Json_core_search(const std::vector<TCore_candidate>& candidates)
+std::optional<TDesign_report> Write_json_core_search(std::ostream& out, const TDesign& design,
+                                                     const std::vector<TCore_ring>& rings)
 {
-    json list = json::array();
-    for (const TCore_candidate& candidate : candidates) {
-        json fields = json::object();
-        for (const TInput_field field : Toroid_fields) {
-            fields[std::string(Field_name(field))] =
-                candidate.design.texts[static_cast<std::size_t>(Field_index(field))];
+    std::string text;
+    TJson_writer writer(text, 2);
+    // The text written so far goes out after each ring, so that only one
+    // ring's entry is held at a time.
+    const auto pass_on = [&] {
+        writer.Flush();
+        out << text;
+        text.clear();
+    };
+    writer.Begin_object();
+    writer.Key("candidates");
+    writer.Begin_array();
+    TCore_search search;
+    Try_cores(design, rings, nullptr, [&](TRing_trial&& trial) {
+        if (trial.verdict == TRing_verdict::Candidate) {
+            writer.Begin_object();
+            writer.Key("core");
+            Write_json_value(writer, Json_core(*trial.core));
+            writer.Key("fields");
+            writer.Begin_object();
+            for (const TInput_field field : Toroid_fields) {
+                writer.Key(Field_name(field));
+                writer.String(trial.design.texts[static_cast<std::size_t>(Field_index(field))]);
+            }
+            writer.End_object();
+            writer.Key("report");
+            Write_json_report(writer, trial.report);
+            writer.End_object();
+            pass_on();
         }
-        json entry = json::object();
-        entry["core"] = Json_core(candidate.core);
-        entry["fields"] = std::move(fields);
-        entry["report"] = Json_report(candidate.report);
-        list.push_back(std::move(entry));
+        search.Tally(trial);
+    });
+    writer.End_array();
+    if (search.rejected_on_every_ring) {
+        writer.Key("rejection");
+        writer.String(search.rejected_on_every_ring->rejection);
     }
-    json object = json::object();
-    object["candidates"] = std::move(list);
-    return object;
+    writer.End_object();
+    pass_on();
+    out << '\n';
+    return std::move(search.rejected_on_every_ring);
 }
 
 }  // namespace ostrelta

@@ -263,6 +263,40 @@ json Json_report(const TDesign_report& report)
     return document;
 }
 
+void Write_json_report(TJson_writer& writer, const TDesign_report& report)
+{
+    Write_report(writer, report);
+}
+
+void Write_json_value(TJson_writer& writer, const json& value)
+{
+    switch (value.type()) {
+    case json::value_t::object:
+        writer.Begin_object();
+        for (const auto& [key, member] : value.items()) {
+            writer.Key(key);
+            Write_json_value(writer, member);
+        }
+        writer.End_object();
+        return;
+    case json::value_t::array:
+        writer.Begin_array();
+        for (const json& element : value) {
+            Write_json_value(writer, element);
+        }
+        writer.End_array();
+        return;
+    case json::value_t::string: writer.String(value.get_ref<const std::string&>()); return;
+    case json::value_t::boolean: writer.Boolean(value.get<bool>()); return;
+    case json::value_t::number_integer: writer.Integer(value.get<std::int64_t>()); return;
+    case json::value_t::number_unsigned: writer.Integer(static_cast<std::int64_t>(value.get<std::uint64_t>())); return;
+    case json::value_t::number_float: writer.Number(value.get<float>()); return;
+    case json::value_t::null:
+    case json::value_t::binary:
+    case json::value_t::discarded: writer.Null(); return;
+    }
+}
+
 void Write_json_report(std::string& out, const TDesign_report& report, int indent)
 {
     TJson_writer writer(out, indent);

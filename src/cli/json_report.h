@@ -12,6 +12,8 @@
 
 namespace ostrelta {
 
+class TJson_writer;
+
 // JSON objects whose keys keep the order written and whose numbers are floats,
 // so that a result is written with the shortest digits that read back to it.
 using TReport_json =
@@ -32,6 +34,13 @@ TReport_json Json_report(const TDesign_report& report);
 // Byte for byte Json_text(Json_report(report), indent), at a fraction of the
 // cost: a batch writes one for every line it reads.
 void Write_json_report(std::string& out, const TDesign_report& report, int indent = -1);
+
+// The same object written by `writer` as the next value of its document.
+void Write_json_report(TJson_writer& writer, const TDesign_report& report);
+
+// A JSON value written by `writer` as the next value of its document, the
+// text byte for byte what Json_text gives for it.
+void Write_json_value(TJson_writer& writer, const TReport_json& value);
 
 // The answer, on one line, to a batch line that could not be read as a
 // design: {"status": "invalid", "message": ...}.

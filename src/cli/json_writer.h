@@ -39,6 +39,11 @@ public:
     void Boolean(bool value);
     void Null();
 
+    // Hands what is written so far to the string: a document written bit by
+    // bit may then be taken from the string and the string emptied, between
+    // values, so that a long document is never held whole.
+    void Flush();
+
 private:
     void Before_value();
     void After_value();
@@ -58,7 +63,6 @@ private:
         stage_[used_++] = c;
     }
     void Put(std::string_view text);
-    void Flush();
     std::size_t Written() const { return out_.size() + used_; }
     void Cut_back_to(std::size_t size);
 

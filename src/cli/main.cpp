@@ -171,20 +171,9 @@ int Core_loss(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& 
 int Find_core(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& catalog)
 {
     const ostrelta::TDesign request = command.design.Request(command.design.separator);
-    const ostrelta::TCore_search search = ostrelta::Find_cores(request, catalog.cores);
-    const std::vector<ostrelta::TCore_candidate>& candidates = search.candidates;
-    const std::optional<ostrelta::TDesign_report>& rejected = search.rejected_on_every_ring;
-    if (command.json) {
-        ostrelta::TReport_json object = ostrelta::Json_core_search(candidates);
-        if (rejected) {
-            object["rejection"] = rejected->rejection;
-        }
-        std::cout << ostrelta::Json_text(object, 2) << '\n';
-    } else if (rejected) {
-        ostrelta::Write_plain_report(std::cout, *rejected);
-    } else {
-        ostrelta::Write_core_search(std::cout, candidates);
-    }
+    const std::optional<ostrelta::TDesign_report> rejected =
+        command.json ? ostrelta::Write_json_core_search(std::cout, request, catalog.cores)
+                     : ostrelta::Write_core_search(std::cout, request, catalog.cores);
     if (!Output_flushed()) {
         return ostrelta::Io_exit_status;
     }
