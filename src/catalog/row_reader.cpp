@@ -26,11 +26,12 @@ bool Has_control_character(std::string_view text)
 }
 
 // A bound of the field schema as a message quotes it: the shortest digits
-// that read back to the float.
+// that read back to the float, without an exponent (1000000, not 1e+06).
 std::string Limit_text(float limit)
 {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), limit);
+    std::array<char, 64> digits{};
+    const auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), limit, std::chars_format::fixed);
     return error == std::errc() ? std::string(digits.data(), end) : std::string();
 }
 

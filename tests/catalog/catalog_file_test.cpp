@@ -158,6 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CatalogBadRow, ::testing::Values(
     TBad_row_case{"BeyondFloat", Cores, "К3,1e39,6,4,", "в поле «outer_diameter_mm» число «1e39» вне допустимого диапазона"},
     TBad_row_case{"ZeroHeight", Cores, "К3,10,6,0,", "в поле «height_mm» значение «0» не больше нуля"},
     TBad_row_case{"NegativeInner", Cores, "К3,10,-6,4,", "в поле «inner_diameter_mm» значение «-6» не больше нуля"},
+    TBad_row_case{"RingTooThinForTheCalculation", Cores, "К3,10,6,1e-45,", "кольцо 10 × 6 × 1e-45 мм так мало, что площадь его окна, сечение или длина средней линии в расчёте обращаются в нуль"},
+    TBad_row_case{"RingTooLargeForTheCalculation", Cores, "К3,3e38,6,1e20,", "кольцо 3e38 × 6 × 1e20 мм так велико, что площадь его окна, сечение или длина средней линии выходят за пределы чисел расчёта"},
     TBad_row_case{"InnerEqualsOuter", Cores, "К3,10,10,4,", "внутренний диаметр 10 мм не меньше наружного 10 мм"},
     TBad_row_case{"InnerAboveOuter", Cores, "К3,\"6,5\",10,4,", "внутренний диаметр 10 мм не меньше наружного 6.5 мм"},
     TBad_row_case{"NameTakenInAnotherSpelling", Cores, "k 1,12,6,4,", "название «k 1» уже есть в каталоге"},
@@ -166,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, CatalogBadRow, ::testing::Values(
     TBad_row_case{"MaterialWithoutName", Materials, "TDK,,0.5,0.4,2000", "поле «name» пусто"},
     TBad_row_case{"ZeroSaturation", Materials, "TDK,N49,0.5,0,2000", "в поле «B_sat_100C_T» значение «0» не больше нуля"},
     TBad_row_case{"NegativeSaturationAt25C", Materials, "TDK,N49,-0.5,0.4,2000", "в поле «B_sat_25C_T» значение «-0.5» не больше нуля"},
+    TBad_row_case{"SaturationAboveTheField", Materials, "TDK,N49,0.5,1e30,2000", "в поле «B_sat_100C_T» значение «1e30» больше 100, наибольшего, которое принимает расчёт"},
+    TBad_row_case{"SaturationJustAboveTheField", Materials, "TDK,N49,0.5,\"100,00001\",2000", "в поле «B_sat_100C_T» значение «100.00001» больше 100, наибольшего, которое принимает расчёт"},
+    TBad_row_case{"PermeabilityAboveTheField", Materials, "TDK,N49,0.5,0.4,2e6", "в поле «mu_initial» значение «2e6» больше 1000000, наибольшего, которое принимает расчёт"},
     TBad_row_case{"ZeroPermeability", Materials, "TDK,N49,0.5,0.4,0", "в поле «mu_initial» значение «0» не больше нуля"},
     TBad_row_case{"PermeabilityNotANumber", Materials, "TDK,N49,0.5,0.4,2 000", "в поле «mu_initial» не число: «2 000»"},
     TBad_row_case{"MaterialNameTaken", Materials, "Other,n87,0.5,0.4,2000", "название «n87» уже есть в каталоге"}

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ostrelta::testing {
 namespace {
@@ -75,6 +76,75 @@ TEST_F(UserCatalog, LossRangesGoOnlyToTheUsersOwnFerrites)
     EXPECT_EQ(catalog.materials.back().loss_data, TLoss_data::Unchecked);
     EXPECT_EQ(catalog.Material("N87")->loss_ranges.size(), shipped.Material("N87")->loss_ranges.size());
 }
+
+// Each of the user's files with a row that is not UTF-8 (a stray byte of
+// another code page) and one whose quote is left open between sound rows:
+// the two rows are reported with their file and line, and the others load.
+struct TUser_file_case {
+    const char* name;
+    const char* file;
+    std::string text;
+    std::size_t cores;      // the user's rings that load
+    std::size_t materials;  // the user's ferrites that load
+    std::size_t ranges;     // the loss ranges of "My ferrite", where the case has it
+    friend void PrintTo(const TUser_file_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class UserCatalogBadRows : public UserCatalog, public ::testing::WithParamInterface<TUser_file_case> {};
+
+TEST_P(UserCatalogBadRows, CostOnlyThemselves)
+{
+    const TUser_file_case& c = GetParam();
+    if (std::string_view(c.file) == "material_losses.csv") {
+        Write_bytes(folder / "materials.csv", "name,B_sat_100C_T,mu_initial\nMy ferrite,0.35,1800\n");
+    }
+    Write_bytes(folder / c.file, c.text);
+    const TCatalog catalog = Load_catalog(folder.path());
+
+    const std::string file = (folder / c.file).string();
+    ASSERT_EQ(catalog.problems.size(), 2U);
+    EXPECT_EQ(catalog.problems[0].Message(),
+              "Файл каталога «" + file + "», строка 3: текст строки не в кодировке UTF-8 (позиция 4).");
+    EXPECT_EQ(catalog.problems[1].Message(),
+              "Файл каталога «" + file +
+                  "», строка 5: кавычка, открывающая поле, не закрыта до конца строки (поле не может занимать "
+                  "несколько строк).");
+    EXPECT_EQ(catalog.cores.size(), shipped.cores.size() + c.cores);
+    EXPECT_EQ(catalog.materials.size(), shipped.materials.size() + c.materials);
+    if (const TFerrite_material* mine = catalog.Material("My ferrite")) {
+        EXPECT_EQ(mine->loss_ranges.size(), c.ranges);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, UserCatalogBadRows, ::testing::Values(
+    TUser_file_case{"Cores", "cores.csv",
+                    "name,outer_diameter_mm,inner_diameter_mm,height_mm\n"
+                    "A1,30,18,9\n"
+                    "A2,\xCA\xF1,18,9\n"
+                    "A3,30,18,9\n"
+                    "\"A4,30,18,9\n"
+                    "A5,30,18,9\n"
+                    "\"A6\",30,18,9\n",
+                    4, 0, 0},
+    TUser_file_case{"Materials", "materials.csv",
+                    "name,B_sat_100C_T,mu_initial\n"
+                    "F1,0.35,1800\n"
+                    "F2,\xB5.35,1800\n"
+                    "F3,0.35,1800\n"
+                    "\"F4,0.35,1800\n"
+                    "F5,\"0,35\",1800\n",
+                    0, 3, 0},
+    TUser_file_case{"LossRanges", "material_losses.csv",
+                    "name,f_min_Hz,f_max_Hz,k,alpha,beta,ct0,ct1,ct2\n"
+                    "My ferrite,1,1e4,10,1.3,2.6,1,0.01,5e-5\n"
+                    "My \xA0" "ferrite,1e4,2e4,10,1.3,2.6,1,0.01,5e-5\n"
+                    "My ferrite,2e4,3e4,10,1.3,2.6,1,0.01,5e-5\n"
+                    "\"My ferrite,3e4,4e4,10,1.3,2.6,1,0.01,5e-5\n"
+                    "\"My ferrite\",4e4,5e4,10,1.3,2.6,1,0.01,5e-5\n",
+                    0, 1, 3}
+));
+// clang-format on
 
 TEST_F(UserCatalog, MissingFilesAndFoldersAreNoProblem)
 {

@@ -577,6 +577,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoRing,
                                                          }()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The sanitizers reserve far more address space than any limit below.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+class LongSearch : public Catalogue, public ::testing::WithParamInterface<const char*> {};
+
+// The search writes each ring as it is found and keeps none: 20,000 rings on
+// which the worked example works fit in an address space of 150 MB, which
+// 7 KB a ring kept for the table (20 KB for the JSON) would overrun. The
+// output itself is checked by the tests above.
+TEST_P(LongSearch, HoldsOneRingAtATime)
+{
+    if (Sanitized) {
+        GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+    }
+    std::string rows = "name,outer_diameter_mm,inner_diameter_mm,height_mm\n";
+    for (int i = 0; i < 20000; ++i) {
+        rows += "r" + std::to_string(i) + ",40,25,11\n";
+    }
+    Write_user_file("cores.csv", rows);
+    std::vector<std::string> arguments{"-c", "ulimit -v 150000 && exec \"$0\" \"$@\" >/dev/null", OSTRELTA_CALC_PATH,
+                                       "--example", "--find-core"};
+    if (*GetParam() != '\0') {
+        arguments.emplace_back(GetParam());
+    }
+    const TProcess_result run =
+        Run_process("/bin/sh", arguments, {}, {"LC_ALL=C", "XDG_DATA_HOME=" + folder.path().string()});
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, LongSearch, ::testing::Values("", "--json"),
+                         [](const auto& info) { return *info.param == '\0' ? "Plain" : "Json"; });
+
 // ---- Standard wires ---------------------------------------------------------
 
 struct TWire_case {
