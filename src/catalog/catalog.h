@@ -31,6 +31,10 @@ struct TCatalog {
     std::vector<std::string> Nearest_material_names(std::string_view name, std::size_t count = 5) const;
 };
 
+// The largest user catalogue file that is read, in bytes: 4 MiB (the
+// shipped files are a few dozen KiB).
+inline constexpr std::size_t User_catalog_file_limit = std::size_t{4} << 20U;
+
 // The folder of the user's catalogue: $XDG_DATA_HOME/ostrelta, or
 // $HOME/.local/share/ostrelta when XDG_DATA_HOME is unset, empty or not an
 // absolute path; an empty path when HOME is not an absolute path either.

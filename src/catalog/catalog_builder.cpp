@@ -16,9 +16,6 @@ namespace ostrelta {
 
 namespace {
 
-// The largest catalogue file read; the shipped ones are a few dozen KiB.
-constexpr std::size_t File_size_limit = std::size_t{4} << 20U;
-
 // How much of a name a message quotes.
 constexpr std::size_t Quoted_characters = 40;
 
@@ -180,10 +177,12 @@ std::optional<std::string> TCatalog_builder::File_text(const std::filesystem::pa
     if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found) {
         return std::nullopt;
     }
-    auto read = Read_small_file(file, File_size_limit);
+    auto read = Read_small_file(file, User_catalog_file_limit);
     if (auto* refusal = std::get_if<TRead_refusal>(&read)) {
         Add_problem(file, 0,
-                    refusal->too_big ? std::string(Catalog_text(TCatalog_text::Too_big)) : std::move(refusal->reason));
+                    refusal->too_big
+                        ? Catalog_text_with(TCatalog_text::Too_big, std::to_string(User_catalog_file_limit >> 20U))
+                        : std::move(refusal->reason));
         return std::nullopt;
     }
     return std::get<std::string>(std::move(read));

@@ -16,7 +16,7 @@ namespace {
 constexpr auto Russian_texts = Text_table<TCatalog_text>({
     {TCatalog_text::Problem_at_line, "Файл каталога «{1}», строка {2}: {3}."},
     {TCatalog_text::Problem_in_file, "Файл каталога «{1}»: {2}."},
-    {TCatalog_text::Too_big, "файл больше 4 МиБ, для каталога это слишком много"},
+    {TCatalog_text::Too_big, "файл больше {1} МиБ, для каталога это слишком много"},
     {TCatalog_text::Empty, "файл пуст, в нём нет даже строки заголовка"},
     {TCatalog_text::Not_utf8, "текст строки не в кодировке UTF-8 (позиция {1})"},
     {TCatalog_text::Broken_header, "строка заголовка не прочитана: {1}"},
@@ -60,7 +60,7 @@ constexpr auto Russian_texts = Text_table<TCatalog_text>({
 constexpr auto English_texts = Text_table<TCatalog_text>({
     {TCatalog_text::Problem_at_line, "Catalogue file \"{1}\", line {2}: {3}."},
     {TCatalog_text::Problem_in_file, "Catalogue file \"{1}\": {2}."},
-    {TCatalog_text::Too_big, "the file is larger than 4 MiB, which is too much for a catalogue"},
+    {TCatalog_text::Too_big, "the file is larger than {1} MiB, which is too much for a catalogue"},
     {TCatalog_text::Empty, "the file is empty; it does not even have a header line"},
     {TCatalog_text::Not_utf8, "the text of the row is not in UTF-8 encoding (column {1})"},
     {TCatalog_text::Broken_header, "the header line could not be read: {1}"},

@@ -106,8 +106,10 @@ constexpr auto Russian_texts = Text_table<TCli_text>({
 Каталог: встроенные таблицы колец и ферритов и строки файлов пользователя
 cores.csv, materials.csv и material_losses.csv (диапазоны потерь своих
 ферритов) из папки $XDG_DATA_HOME/ostrelta (если XDG_DATA_HOME не
-задана — ~/.local/share/ostrelta). Строка этих файлов с ошибкой пропускается, о
-ней выводится предупреждение, и работа продолжается. Имена колец и ферритов
+задана — ~/.local/share/ostrelta). Файл больше 4 МиБ не читается. Строка этих
+файлов с ошибкой (в том числе не в UTF-8 или с кавычкой, не закрытой до конца
+строки, и со значением, которое не принял бы расчёт) пропускается, о ней
+выводится предупреждение, и работа продолжается. Имена колец и ферритов
 сравниваются без учёта регистра, буквы К и х можно писать латиницей, а в
 размерах — ставить точку или запятую. Для неизвестного имени выводятся
 ближайшие известные, код завершения — 64.
@@ -356,12 +358,14 @@ line; a line that sets separator gets them with that separator.
 Catalogue: the built-in tables of rings and ferrites, plus the rows of the
 user's files cores.csv, materials.csv and material_losses.csv (the loss ranges
 of the user's own ferrites) in the folder $XDG_DATA_HOME/ostrelta
-(~/.local/share/ostrelta when XDG_DATA_HOME is not set). A row of these files
-with a mistake is skipped with a warning, and the run goes on. Names of rings
-and ferrites are compared without regard to case, the Cyrillic letters of ring
-names that look like K and x may be typed as those Latin letters, and a
-dimension may have a point or a comma. For an unknown name the nearest known
-names are printed, and the exit status is 64.
+(~/.local/share/ostrelta when XDG_DATA_HOME is not set). A file larger than
+4 MiB is not read. A row of these files with a mistake (also one that is not
+UTF-8, leaves a quotation mark open to the end of its line or holds a value the
+calculation would not take) is skipped with a warning, and the run goes on.
+Names of rings and ferrites are compared without regard to case, the Cyrillic
+letters of ring names that look like K and x may be typed as those Latin
+letters, and a dimension may have a point or a comma. For an unknown name the
+nearest known names are printed, and the exit status is 64.
 The field texts are taken in this order of precedence: NAME=TEXT, then --core
 and --material, then the design file (--design) or the example (--example),
 then the initial text of the window.

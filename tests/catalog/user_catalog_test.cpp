@@ -173,7 +173,7 @@ TEST_F(UserCatalog, AFileThatCannotBeReadCostsOnlyItself)
 TEST_F(UserCatalog, AFileOfSeveralMebibytesIsNotRead)
 {
     std::string text = "name,outer_diameter_mm,inner_diameter_mm,height_mm\n";
-    while (text.size() <= (std::size_t{4} << 20U)) {
+    while (text.size() <= User_catalog_file_limit) {
         text += "К" + std::to_string(text.size()) + ",30,18,9\n";
     }
     Write_bytes(folder / "cores.csv", text);

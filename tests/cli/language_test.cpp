@@ -7,6 +7,7 @@
 
 #include "base/language.h"
 #include "calc/calc_texts.h"
+#include "catalog/catalog.h"
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/design_defaults.h"
@@ -19,7 +20,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <set>
@@ -474,6 +477,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeparatorAndLanguage,
 // ---- The two helps ----------------------------------------------------------
 
 // Both helps name the same options and the same fields.
+std::string Text_of_file(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The help in both languages, the manual page and the README state the
+// limit the program applies.
+TEST(Help, StatesTheSizeLimitOfAUserCatalogueFileAsTheManualAndReadmeDo)
+{
+    const std::string mebibytes = std::to_string(User_catalog_file_limit >> 20U);
+    EXPECT_NE(Cli_text_in(Russian, TCli_text::Help).find("Файл больше " + mebibytes + " МиБ не читается"),
+              std::string::npos);
+    EXPECT_NE(Cli_text_in(English, TCli_text::Help).find("A file larger than\n" + mebibytes + " MiB"),
+              std::string::npos);
+    const std::filesystem::path source = OSTRELTA_TEST_SOURCE_DIR;
+    EXPECT_NE(
+        Text_of_file(source / "packaging" / "ostrelta-calc.1.in").find("A file larger than " + mebibytes + " MiB"),
+        std::string::npos);
+    EXPECT_NE(Text_of_file(source / "README.md").find("may be at most\n" + mebibytes + " MiB"), std::string::npos);
+}
+
 TEST(Help, BothLanguagesNameTheSameOptionsAndFields)
 {
     const auto names = [](const std::string& help) {
