@@ -83,9 +83,9 @@ void TCatalog_builder::Add_rows(std::string_view text, const std::filesystem::pa
         Add_problem(file, 0, std::move(refusal->reason));
         return;
     }
-    const auto& table = std::get<TCatalog_table>(read);
-    for (const TCsv_record& record : table.rows) {
-        TRow_reader row(table, record);
+    auto& table = std::get<TCatalog_table>(read);
+    while (const std::optional<TCsv_record> record = table.rows.Next()) {
+        TRow_reader row(table, *record);
         Entry entry = read_entry(row);
         Take_names(taken, names_of(entry), row);
         if (row.Fault()) {
@@ -143,14 +143,14 @@ void TCatalog_builder::Add_loss_ranges(std::string_view text, const std::filesys
         Add_problem(file, 0, std::move(refusal->reason));
         return;
     }
-    const auto& table = std::get<TCatalog_table>(read);
+    auto& table = std::get<TCatalog_table>(read);
     std::map<std::u32string, std::size_t> index;
     for (std::size_t at = 0; at < catalog_.materials.size(); ++at) {
         index.emplace(Name_key(catalog_.materials[at].name), at);
     }
     std::set<std::size_t> given;
-    for (const TCsv_record& record : table.rows) {
-        TRow_reader row(table, record);
+    while (const std::optional<TCsv_record> record = table.rows.Next()) {
+        TRow_reader row(table, *record);
         std::string name;
         const TSteinmetz_range range = Loss_range_of_row(row, default_source.has_value(), name);
         const std::optional<std::size_t> at = row.Fault() ? std::nullopt : Material_for_range(index, name, row);

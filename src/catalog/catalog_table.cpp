@@ -30,18 +30,18 @@ std::variant<TCatalog_table, TTable_refusal> Read_catalog_table(std::string_view
     if (text.starts_with(byte_order_mark)) {
         text.remove_prefix(byte_order_mark.size());
     }
-    std::vector<TCsv_record> records = Read_csv(text);
-    if (records.empty()) {
+    TCsv_reader reader(text);
+    const std::optional<TCsv_record> header = reader.Next();
+    if (!header) {
         return Refusal(TCatalog_text::Empty);
     }
-    const TCsv_record& header = records.front();
-    if (header.fault) {
-        return Refusal(TCatalog_text::Broken_header, Fault_text(header));
+    if (header->fault) {
+        return Refusal(TCatalog_text::Broken_header, Fault_text(*header));
     }
     TCatalog_table table;
-    table.column_count = header.fields.size();
-    for (std::size_t at = 0; at < header.fields.size(); ++at) {
-        const std::string_view name = Trimmed(header.fields[at]);
+    table.column_count = header->fields.size();
+    for (std::size_t at = 0; at < header->fields.size(); ++at) {
+        const std::string_view name = Trimmed(header->fields[at]);
         if (name.empty()) {
             continue;
         }
@@ -65,7 +65,7 @@ std::variant<TCatalog_table, TTable_refusal> Read_catalog_table(std::string_view
         }
         return Refusal(missing.size() == 1 ? TCatalog_text::Missing_column : TCatalog_text::Missing_columns, list);
     }
-    table.rows.assign(std::make_move_iterator(records.begin() + 1), std::make_move_iterator(records.end()));
+    table.rows = reader;
     return table;
 }
 

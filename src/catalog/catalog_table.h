@@ -13,11 +13,13 @@
 
 namespace ostrelta {
 
-// The rows of a catalogue file below its header, and where each column is.
+// Where each column of a catalogue file is, and the rows below its header,
+// read one at a time (rows.Next()) so that a long file is never held as
+// records; the file's text must outlive the table.
 struct TCatalog_table {
     std::map<std::string, std::size_t, std::less<>> columns;  // by name, the position in the header
     std::size_t column_count = 0;
-    std::vector<TCsv_record> rows;
+    TCsv_reader rows{{}};
 
     // The position of the named column, if the header has it.
     std::optional<std::size_t> Column(std::string_view name) const;

@@ -23,23 +23,26 @@ std::size_t Break_length(std::string_view text, std::size_t at)
     return 0;
 }
 
+// Reads the records of a text from a place in it on.
 class TCsv_scanner {
 public:
-    explicit TCsv_scanner(std::string_view text) : text_(text) {}
+    TCsv_scanner(std::string_view text, std::size_t at, long line) : text_(text), at_(at), line_(line) {}
 
-    std::vector<TCsv_record> Records()
+    std::optional<TCsv_record> Next()
     {
-        std::vector<TCsv_record> records;
         while (at_ < text_.size()) {
             if (const std::size_t length = Break_length(text_, at_); length > 0) {
                 at_ += length;
                 ++line_;
                 continue;
             }
-            records.push_back(Line_is_utf8() ? Record() : Not_utf8_record());
+            return Line_is_utf8() ? Record() : Not_utf8_record();
         }
-        return records;
+        return std::nullopt;
     }
+
+    std::size_t At() const { return at_; }
+    long Line() const { return line_; }
 
 private:
     // The physical line from `at_`, without its line break.
@@ -150,15 +153,29 @@ private:
     }
 
     std::string_view text_;
-    std::size_t at_ = 0;
-    long line_ = 1;
+    std::size_t at_;
+    long line_;
 };
 
 }  // namespace
 
+std::optional<TCsv_record> TCsv_reader::Next()
+{
+    TCsv_scanner scanner(text_, at_, line_);
+    std::optional<TCsv_record> record = scanner.Next();
+    at_ = scanner.At();
+    line_ = scanner.Line();
+    return record;
+}
+
 std::vector<TCsv_record> Read_csv(std::string_view text)
 {
-    return TCsv_scanner(text).Records();
+    std::vector<TCsv_record> records;
+    TCsv_reader reader(text);
+    while (std::optional<TCsv_record> record = reader.Next()) {
+        records.push_back(std::move(*record));
+    }
+    return records;
 }
 
 std::string Fault_text(const TCsv_record& record)

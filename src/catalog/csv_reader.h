@@ -29,6 +29,21 @@ struct TCsv_record {
 // record costs no other.
 std::vector<TCsv_record> Read_csv(std::string_view text);
 
+// The same records one at a time, for a text whose records need not be held
+// at once; the text must outlive the reader.
+class TCsv_reader {
+public:
+    explicit TCsv_reader(std::string_view text) : text_(text) {}
+
+    // The next record, or nothing at the end of the text.
+    std::optional<TCsv_record> Next();
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;  // where the next record is looked for
+    long line_ = 1;       // the physical line at `at_`
+};
+
 // The fault of a record in words, e.g. "кавычка, открывающая поле, не
 // закрыта до конца строки"; empty for a sound record.
 std::string Fault_text(const TCsv_record& record);

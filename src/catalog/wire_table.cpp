@@ -50,11 +50,11 @@ TWire_table Read_wire_table(std::string_view text, const std::filesystem::path& 
         wires.problems.push_back({file, 0, std::move(refusal->reason)});
         return wires;
     }
-    const auto& table = std::get<TCatalog_table>(read);
+    auto& table = std::get<TCatalog_table>(read);
     std::set<std::u32string> iec_names;
     std::set<int> gauges;
-    for (const TCsv_record& record : table.rows) {
-        TRow_reader row(table, record);
+    while (const std::optional<TCsv_record> record = table.rows.Next()) {
+        TRow_reader row(table, *record);
         const std::string standard = row.Name("standard");
         TWire_size wire;
         wire.name = row.Name("name");
