@@ -39,7 +39,8 @@ void Write_json_report(std::string& out, const TDesign_report& report, int inden
 void Write_json_report(TJson_writer& writer, const TDesign_report& report);
 
 // A JSON value written by `writer` as the next value of its document, the
-// text byte for byte what Json_text gives for it.
+// text byte for byte what Json_text gives for it (whole numbers within the
+// range of std::int64_t, as every document of the program holds).
 void Write_json_value(TJson_writer& writer, const TReport_json& value);
 
 // The answer, on one line, to a batch line that could not be read as a
