@@ -1,8 +1,11 @@
 #include "input/str_to_float.h"
 
+#include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <new>
 #include <string>
@@ -12,7 +15,8 @@ namespace ostrelta {
 namespace {
 
 // The "C" locale for strtold_l, so that the conversion never depends on the
-// locale the process runs under.
+// locale the process runs under. Made once: making a locale costs more than
+// a conversion.
 class TC_numeric_locale {
 public:
     TC_numeric_locale() : handle_(newlocale(LC_ALL_MASK, "C", locale_t{}))
@@ -30,6 +34,12 @@ public:
 private:
     locale_t handle_;
 };
+
+locale_t C_numeric_locale()
+{
+    static const TC_numeric_locale locale;
+    return locale.handle();
+}
 
 bool Is_digit(char c)
 {
@@ -79,6 +89,79 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The powers of ten that long double holds exactly: 10^k = 2^k * 5^k, and
+// 5^27 still fits the 64-bit significand of the x87 format.
+constexpr std::array<long double, 28> Exact_powers_of_ten{
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+};
+
+// The value of a text in the canonical form built below
+// (-?0digits[.digits][e[-]digits]) without the C library, where one
+// rounding gives it: with at most 19 significant digits the digits make an
+// integer m < 2^64, exact in long double, and with a decimal exponent k,
+// |k| <= 27, 10^|k| is exact too, so m * 10^k or m / 10^-k is one correctly
+// rounded operation, the same value strtold_l gives (W. D. Clinger, "How to
+// read floating point numbers accurately", PLDI 1990, the "fast path").
+// Anything else is left to strtold_l.
+std::optional<long double> Exact_in_one_rounding(std::string_view canonical)
+{
+    if constexpr (std::numeric_limits<long double>::digits != 64 || std::numeric_limits<long double>::radix != 2) {
+        return std::nullopt;
+    }
+    std::size_t i = 0;
+    const bool negative = canonical[0] == '-';
+    if (negative) {
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int scale = 0;
+    bool fraction = false;
+    for (; i < canonical.size() && canonical[i] != 'e'; ++i) {
+        if (canonical[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        const auto digit = static_cast<std::uint64_t>(canonical[i] - '0');
+        if (fraction) {
+            --scale;
+        }
+        if (mantissa == 0 && digit == 0) {
+            continue;
+        }
+        if (++significant > 19) {
+            return std::nullopt;
+        }
+        mantissa = mantissa * 10 + digit;
+    }
+    if (i < canonical.size()) {
+        ++i;
+        const bool down = canonical[i] == '-';
+        if (down) {
+            ++i;
+        }
+        int exponent = 0;
+        for (; i < canonical.size(); ++i) {
+            exponent = exponent * 10 + (canonical[i] - '0');
+            if (exponent > 100000) {
+                return std::nullopt;
+            }
+        }
+        scale += down ? -exponent : exponent;
+    }
+    long double value = 0;
+    if (mantissa != 0) {
+        if (scale < -27 || scale > 27) {
+            return std::nullopt;
+        }
+        const auto m = static_cast<long double>(mantissa);
+        value = scale >= 0 ? m * Exact_powers_of_ten[static_cast<std::size_t>(scale)]
+                           : m / Exact_powers_of_ten[static_cast<std::size_t>(-scale)];
+    }
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<long double> StrToFloat(std::string_view text, std::string_view separator)
@@ -122,9 +205,11 @@ std::optional<long double> StrToFloat(std::string_view text, std::string_view se
         return std::nullopt;
     }
 
-    const TC_numeric_locale c_locale;
+    if (const std::optional<long double> exact = Exact_in_one_rounding(canonical)) {
+        return exact;
+    }
     errno = 0;
-    const long double value = strtold_l(canonical.c_str(), nullptr, c_locale.handle());
+    const long double value = strtold_l(canonical.c_str(), nullptr, C_numeric_locale());
     if (errno == ERANGE && std::isinf(value)) {
         return std::nullopt;
     }
