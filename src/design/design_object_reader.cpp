@@ -6,7 +6,6 @@
 
 #include <bitset>
 #include <utility>
-#include <vector>
 
 namespace ostrelta {
 
@@ -95,8 +94,8 @@ private:
     std::string field_name_;  // its name as written
     long passed_depth_ = 0;   // open containers being passed over
     TPlace after_passing_ = TPlace::Outside;
-    long forwarded_depth_ = 0;  // open containers going to other_keys_
-    std::vector<std::string> top_keys_;
+    long forwarded_depth_ = 0;     // open containers going to other_keys_
+    std::bitset<3> members_seen_;  // topology, separator, fields
     std::bitset<Field_count> fields_seen_;
 };
 
@@ -311,17 +310,8 @@ bool TObject_sax::key(string_t& value)
         field_name_ = std::move(value);
         return Go_on();
     }
-    // A key of the top object.
-    for (const std::string& seen : top_keys_) {
-        if (seen == value) {
-            if (!found_.duplicate_key) {
-                found_.duplicate_key = value;
-            }
-            Note(TProblem::Duplicate_key, value);
-            break;
-        }
-    }
-    top_keys_.push_back(value);
+    // A key of the top object. One of the other keys written twice is
+    // noted by `other_keys_`, or is a problem already.
     place_ = TPlace::Top_value;
     if (value == "topology") {
         member_ = TMember::Topology;
@@ -332,10 +322,20 @@ bool TObject_sax::key(string_t& value)
     } else if (other_keys_ != nullptr) {
         member_ = TMember::Other;
         other_keys_->key(value);
+        return Go_on();
     } else {
         member_ = TMember::Passed_over;
         Note(TProblem::Other_key, value);
+        return Go_on();
     }
+    const auto seen = static_cast<std::size_t>(member_);
+    if (members_seen_.test(seen)) {
+        if (!found_.duplicate_key) {
+            found_.duplicate_key = value;
+        }
+        Note(TProblem::Duplicate_key, value);
+    }
+    members_seen_.set(seen);
     return Go_on();
 }
 
@@ -484,7 +484,8 @@ private:
 
 }  // namespace
 
-TDesign_object Read_design_object(std::string_view text, TObject_reading reading, TJson_outline* other_keys)
+TDesign_object Read_design_object(std::string_view text, TObject_reading reading, TJson_outline* other_keys,
+                                  TObject_parsing parsing)
 {
     TDesign_object found;
     // The parser would take a NUL byte for the end of the text and pass
@@ -495,7 +496,8 @@ TDesign_object Read_design_object(std::string_view text, TObject_reading reading
         found.syntax_failed = true;
         return found;
     }
-    if (other_keys == nullptr && reading == TObject_reading::Stop_at_first_problem) {
+    if (parsing == TObject_parsing::Quick_where_possible && other_keys == nullptr &&
+        reading == TObject_reading::Stop_at_first_problem) {
         TObject_sax sax(found, reading, other_keys);
         if (TQuick_scanner(text, sax).Read()) {
             return found;

@@ -41,6 +41,13 @@ enum class TDesign_object_problem {
 // of its own).
 enum class TObject_reading { Stop_at_first_problem, Read_through };
 
+// Whether the plainest texts (objects and strings of printable ASCII, as
+// programs write them) are read by a quick strict scanner first, falling back
+// to the JSON parser for anything else, or by the parser alone. Both give the
+// same finding for every text; the parser alone is there to hold the quick
+// scanner against.
+enum class TObject_parsing { Quick_where_possible, Parser_only };
+
 struct TDesign_object {
     enum class TKind { Absent, Text, Object, Other };
     struct TValue {
@@ -68,7 +75,9 @@ struct TDesign_object {
 
 // Reads `text`. Keys of the top object other than the three, and their
 // values, go to `other_keys` when given (it has seen the top object begin);
-// without it they are a problem.
-TDesign_object Read_design_object(std::string_view text, TObject_reading reading, TJson_outline* other_keys = nullptr);
+// without it they are a problem. The quick scanner serves only a reading
+// that stops at the first problem and has no `other_keys`.
+TDesign_object Read_design_object(std::string_view text, TObject_reading reading, TJson_outline* other_keys = nullptr,
+                                  TObject_parsing parsing = TObject_parsing::Quick_where_possible);
 
 }  // namespace ostrelta

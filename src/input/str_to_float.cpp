@@ -57,14 +57,14 @@ public:
             ++pos_;
         }
     }
-    // Appends the run of digits at the position to `out`; returns how many.
-    std::size_t Take_digits(std::string& out)
+    // The run of digits at the position.
+    std::string_view Take_digits()
     {
         const std::size_t start = pos_;
         while (pos_ < text_.size() && Is_digit(text_[pos_])) {
-            out += text_[pos_++];
+            ++pos_;
         }
-        return pos_ - start;
+        return text_.substr(start, pos_ - start);
     }
     bool Take(char c)
     {
@@ -89,6 +89,50 @@ private:
     std::size_t pos_ = 0;
 };
 
+// The parts of an accepted number text: its value is
+// (-)whole.fraction × 10^((-)exponent), an empty exponent being 0.
+struct TNumber_parts {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;
+    bool exponent_negative = false;
+    std::string_view exponent;
+};
+
+// The parts of the text, if the grammar accepts it.
+std::optional<TNumber_parts> Number_parts(std::string_view text, std::string_view separator)
+{
+    TNumber_scanner scan(text);
+    TNumber_parts parts;
+    scan.Skip_spaces();
+    if (scan.Take('-')) {
+        parts.negative = true;
+    } else {
+        scan.Take('+');
+    }
+    parts.whole = scan.Take_digits();
+    const bool has_separator = scan.Take(separator);
+    if (has_separator) {
+        parts.fraction = scan.Take_digits();
+    }
+    if (parts.whole.empty() && parts.fraction.empty() && !has_separator) {
+        return std::nullopt;
+    }
+    if (scan.Take('E') || scan.Take('e')) {
+        if (scan.Take('-')) {
+            parts.exponent_negative = true;
+        } else {
+            scan.Take('+');
+        }
+        parts.exponent = scan.Take_digits();
+    }
+    scan.Skip_spaces();
+    if (!scan.At_end()) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
 // The powers of ten that long double holds exactly: 10^k = 2^k * 5^k, and
 // 5^27 still fits the 64-bit significand of the x87 format.
 constexpr std::array<long double, 28> Exact_powers_of_ten{
@@ -96,117 +140,70 @@ constexpr std::array<long double, 28> Exact_powers_of_ten{
     1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
 };
 
-// The value of a text in the canonical form built below
-// (-?0digits[.digits][e[-]digits]) without the C library, where one
-// rounding gives it: with at most 19 significant digits the digits make an
-// integer m < 2^64, exact in long double, and with a decimal exponent k,
-// |k| <= 27, 10^|k| is exact too, so m * 10^k or m / 10^-k is one correctly
-// rounded operation, the same value strtold_l gives (W. D. Clinger, "How to
-// read floating point numbers accurately", PLDI 1990, the "fast path").
-// Anything else is left to strtold_l.
-std::optional<long double> Exact_in_one_rounding(std::string_view canonical)
+// The value of the number without the C library, where one rounding gives
+// it: with at most 19 significant digits the digits make an integer
+// m < 2^64, exact in long double, and with a decimal exponent k, |k| <= 27,
+// 10^|k| is exact too, so m * 10^k or m / 10^-k is one correctly rounded
+// operation, the same value strtold_l gives (W. D. Clinger, "How to read
+// floating point numbers accurately", PLDI 1990, the "fast path"). Anything
+// else is left to strtold_l.
+std::optional<long double> Exact_in_one_rounding(const TNumber_parts& parts)
 {
     if constexpr (std::numeric_limits<long double>::digits != 64 || std::numeric_limits<long double>::radix != 2) {
         return std::nullopt;
     }
-    std::size_t i = 0;
-    const bool negative = canonical[0] == '-';
-    if (negative) {
-        ++i;
-    }
     std::uint64_t mantissa = 0;
     int significant = 0;
-    int scale = 0;
-    bool fraction = false;
-    for (; i < canonical.size() && canonical[i] != 'e'; ++i) {
-        if (canonical[i] == '.') {
-            fraction = true;
-            continue;
-        }
-        const auto digit = static_cast<std::uint64_t>(canonical[i] - '0');
-        if (fraction) {
-            --scale;
-        }
-        if (mantissa == 0 && digit == 0) {
-            continue;
-        }
-        if (++significant > 19) {
-            return std::nullopt;
-        }
-        mantissa = mantissa * 10 + digit;
-    }
-    if (i < canonical.size()) {
-        ++i;
-        const bool down = canonical[i] == '-';
-        if (down) {
-            ++i;
-        }
-        int exponent = 0;
-        for (; i < canonical.size(); ++i) {
-            exponent = exponent * 10 + (canonical[i] - '0');
-            if (exponent > 100000) {
+    for (const std::string_view digits : {parts.whole, parts.fraction}) {
+        for (const char c : digits) {
+            const auto digit = static_cast<std::uint64_t>(c - '0');
+            if (mantissa == 0 && digit == 0) {
+                continue;
+            }
+            if (++significant > 19) {
                 return std::nullopt;
             }
+            mantissa = mantissa * 10 + digit;
         }
-        scale += down ? -exponent : exponent;
     }
-    long double value = 0;
-    if (mantissa != 0) {
-        if (scale < -27 || scale > 27) {
+    if (mantissa == 0) {
+        return parts.negative ? -0.0L : 0.0L;
+    }
+    int exponent = 0;
+    for (const char c : parts.exponent) {
+        exponent = exponent * 10 + (c - '0');
+        if (exponent > 100000) {
             return std::nullopt;
         }
-        const auto m = static_cast<long double>(mantissa);
-        value = scale >= 0 ? m * Exact_powers_of_ten[static_cast<std::size_t>(scale)]
-                           : m / Exact_powers_of_ten[static_cast<std::size_t>(-scale)];
     }
-    return negative ? -value : value;
+    const int scale = (parts.exponent_negative ? -exponent : exponent) - static_cast<int>(parts.fraction.size());
+    if (scale < -27 || scale > 27) {
+        return std::nullopt;
+    }
+    const auto m = static_cast<long double>(mantissa);
+    const long double value = scale >= 0 ? m * Exact_powers_of_ten[static_cast<std::size_t>(scale)]
+                                         : m / Exact_powers_of_ten[static_cast<std::size_t>(-scale)];
+    return parts.negative ? -value : value;
 }
 
-}  // namespace
-
-std::optional<long double> StrToFloat(std::string_view text, std::string_view separator)
+// The value of the number by the C library, correctly rounded.
+std::optional<long double> Converted_by_c_library(const TNumber_parts& parts)
 {
-    // The accepted text is rewritten in the C library's own form: sign, a
-    // leading 0 (so that a bare separator reads as zero), the digits with a
-    // point, and the exponent only when it has digits.
-    TNumber_scanner scan(text);
+    // The number is rewritten in the C library's own form: sign, a leading
+    // 0 (so that a bare separator reads as zero), the digits with a point,
+    // and the exponent only when it has digits.
     std::string canonical;
-    canonical.reserve(text.size() + 2);
-
-    scan.Skip_spaces();
-    if (scan.Take('-')) {
+    canonical.reserve(parts.whole.size() + parts.fraction.size() + parts.exponent.size() + 5);
+    if (parts.negative) {
         canonical += '-';
-    } else {
-        scan.Take('+');
     }
     canonical += '0';
-    std::size_t digits = scan.Take_digits(canonical);
-    const bool has_separator = scan.Take(separator);
-    if (has_separator) {
-        canonical += '.';
-        digits += scan.Take_digits(canonical);
-    }
-    if (digits == 0 && !has_separator) {
-        return std::nullopt;
-    }
-    if (scan.Take('E') || scan.Take('e')) {
-        std::string exponent = "e";
-        if (scan.Take('-')) {
-            exponent += '-';
-        } else {
-            scan.Take('+');
-        }
-        if (scan.Take_digits(exponent) > 0) {
-            canonical += exponent;
-        }
-    }
-    scan.Skip_spaces();
-    if (!scan.At_end()) {
-        return std::nullopt;
-    }
-
-    if (const std::optional<long double> exact = Exact_in_one_rounding(canonical)) {
-        return exact;
+    canonical += parts.whole;
+    canonical += '.';
+    canonical += parts.fraction;
+    if (!parts.exponent.empty()) {
+        canonical += parts.exponent_negative ? "e-" : "e";
+        canonical += parts.exponent;
     }
     errno = 0;
     const long double value = strtold_l(canonical.c_str(), nullptr, C_numeric_locale());
@@ -216,6 +213,20 @@ std::optional<long double> StrToFloat(std::string_view text, std::string_view se
     // An underflow (ERANGE with a finite result) keeps the correctly rounded
     // subnormal or zero that strtold_l returns.
     return value;
+}
+
+}  // namespace
+
+std::optional<long double> StrToFloat(std::string_view text, std::string_view separator)
+{
+    const std::optional<TNumber_parts> parts = Number_parts(text, separator);
+    if (!parts) {
+        return std::nullopt;
+    }
+    if (const std::optional<long double> exact = Exact_in_one_rounding(*parts)) {
+        return exact;
+    }
+    return Converted_by_c_library(*parts);
 }
 
 }  // namespace ostrelta
