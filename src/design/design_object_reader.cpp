@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <bitset>
 #include <utility>
 
@@ -91,7 +92,7 @@ private:
     TPlace place_ = TPlace::Outside;
     TMember member_ = TMember::Passed_over;
     int field_ = -1;          // the field whose value comes next, -1 for an unknown one
-    std::string field_name_;  // its name as written
+    std::string unknown_name_;  // the name of an unknown field as written
     long passed_depth_ = 0;   // open containers being passed over
     TPlace after_passing_ = TPlace::Outside;
     long forwarded_depth_ = 0;     // open containers going to other_keys_
@@ -139,7 +140,7 @@ bool TObject_sax::Wrong_value(bool container)
         if (field_ >= 0) {
             found_.field_values[static_cast<std::size_t>(field_)] = {TKind::Other, {}};
         }
-        Note(TProblem::Field_not_text, field_name_);
+        Note(TProblem::Field_not_text, field_ >= 0 ? Field_name(Field_at(field_)) : std::string_view(unknown_name_));
         next = TPlace::Fields;
         break;
     default:
@@ -168,16 +169,20 @@ bool TObject_sax::string(string_t& value)
     }
     if (place_ == TPlace::Field_value) {
         if (field_ >= 0) {
-            found_.field_values[static_cast<std::size_t>(field_)] = {TKind::Text, std::move(value)};
+            TDesign_object::TValue& field = found_.field_values[static_cast<std::size_t>(field_)];
+            field.kind = TKind::Text;
+            field.text.swap(value);
         }
         place_ = TPlace::Fields;
         return true;
     }
     if (place_ == TPlace::Top_value && member_ != TMember::Fields) {
         if (member_ == TMember::Topology) {
-            found_.topology = {TKind::Text, std::move(value)};
+            found_.topology.kind = TKind::Text;
+            found_.topology.text.swap(value);
         } else if (member_ == TMember::Separator) {
-            found_.separator = {TKind::Text, std::move(value)};
+            found_.separator.kind = TKind::Text;
+            found_.separator.text.swap(value);
         }
         place_ = TPlace::Top;
         return true;
@@ -293,6 +298,7 @@ bool TObject_sax::key(string_t& value)
         place_ = TPlace::Field_value;
         if (!field) {
             field_ = -1;
+            unknown_name_ = value;
             if (!found_.unknown_field) {
                 found_.unknown_field = value;
             }
@@ -307,7 +313,6 @@ bool TObject_sax::key(string_t& value)
             }
             fields_seen_.set(static_cast<std::size_t>(field_));
         }
-        field_name_ = std::move(value);
         return Go_on();
     }
     // A key of the top object. One of the other keys written twice is
@@ -346,6 +351,16 @@ bool TObject_sax::parse_error(std::size_t position, const std::string&, const nl
     Note(TProblem::Not_json);
     return false;
 }
+
+// The bytes a string holds as they are in the quick reading: printable ASCII
+// other than the quote and the backslash.
+constexpr auto Plain_bytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0x20; byte < 0x7F; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
 
 // A strict quick reading of the plainest texts, the ones programs write:
 // objects, strings of printable ASCII with the short escapes, whitespace.
@@ -444,7 +459,7 @@ private:
         token_.clear();
         for (;;) {
             const char* run = p_;
-            while (p_ != end_ && *p_ >= 0x20 && *p_ < 0x7F && *p_ != '"' && *p_ != '\\') {
+            while (p_ != end_ && Plain_bytes[static_cast<unsigned char>(*p_)]) {
                 ++p_;
             }
             token_.append(run, p_);
