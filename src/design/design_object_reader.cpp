@@ -16,7 +16,7 @@ using TKind = TDesign_object::TKind;
 using TProblem = TDesign_object_problem;
 
 // Takes the parser's events and notes them in a TDesign_object.
-class TObject_sax : public nlohmann::json_sax<nlohmann::json> {
+class TObject_sax final : public nlohmann::json_sax<nlohmann::json> {
 public:
     TObject_sax(TDesign_object& found, TObject_reading reading, TJson_outline* other_keys)
         : found_(found), stop_(reading == TObject_reading::Stop_at_first_problem), other_keys_(other_keys)
@@ -56,6 +56,10 @@ public:
     bool parse_error(std::size_t position, const std::string& last_token,
                      const nlohmann::detail::exception& error) override;
 
+    // A key, and a string value, as the quick scanner gives them.
+    bool Key(std::string_view value);
+    bool Text(std::string_view value);
+
 private:
     enum class TPlace { Outside, Top, Top_value, Fields, Field_value, Done };
     enum class TMember { Topology, Separator, Fields, Other, Passed_over };
@@ -91,9 +95,9 @@ private:
     TJson_outline* const other_keys_;
     TPlace place_ = TPlace::Outside;
     TMember member_ = TMember::Passed_over;
-    int field_ = -1;          // the field whose value comes next, -1 for an unknown one
+    int field_ = -1;            // the field whose value comes next, -1 for an unknown one
     std::string unknown_name_;  // the name of an unknown field as written
-    long passed_depth_ = 0;   // open containers being passed over
+    long passed_depth_ = 0;     // open containers being passed over
     TPlace after_passing_ = TPlace::Outside;
     long forwarded_depth_ = 0;     // open containers going to other_keys_
     std::bitset<3> members_seen_;  // topology, separator, fields
@@ -159,30 +163,33 @@ bool TObject_sax::Wrong_value(bool container)
 
 bool TObject_sax::string(string_t& value)
 {
-    if (passed_depth_ > 0) {
-        return true;
-    }
-    if (Forwarding()) {
+    if (passed_depth_ == 0 && Forwarding()) {
         other_keys_->string(value);
         Forwarded_value_ends();
+        return true;
+    }
+    return Text(value);
+}
+
+bool TObject_sax::Text(std::string_view value)
+{
+    if (passed_depth_ > 0) {
         return true;
     }
     if (place_ == TPlace::Field_value) {
         if (field_ >= 0) {
             TDesign_object::TValue& field = found_.field_values[static_cast<std::size_t>(field_)];
             field.kind = TKind::Text;
-            field.text.swap(value);
+            field.text.assign(value);
         }
         place_ = TPlace::Fields;
         return true;
     }
     if (place_ == TPlace::Top_value && member_ != TMember::Fields) {
         if (member_ == TMember::Topology) {
-            found_.topology.kind = TKind::Text;
-            found_.topology.text.swap(value);
+            found_.topology = {TKind::Text, std::string(value)};
         } else if (member_ == TMember::Separator) {
-            found_.separator.kind = TKind::Text;
-            found_.separator.text.swap(value);
+            found_.separator = {TKind::Text, std::string(value)};
         }
         place_ = TPlace::Top;
         return true;
@@ -278,11 +285,16 @@ bool TObject_sax::end_array()
 
 bool TObject_sax::key(string_t& value)
 {
-    if (passed_depth_ > 0) {
+    if (passed_depth_ == 0 && forwarded_depth_ > 0) {
+        other_keys_->key(value);
         return true;
     }
-    if (forwarded_depth_ > 0) {
-        other_keys_->key(value);
+    return Key(value);
+}
+
+bool TObject_sax::Key(std::string_view value)
+{
+    if (passed_depth_ > 0) {
         return true;
     }
     if (place_ == TPlace::Fields) {
@@ -300,14 +312,14 @@ bool TObject_sax::key(string_t& value)
             field_ = -1;
             unknown_name_ = value;
             if (!found_.unknown_field) {
-                found_.unknown_field = value;
+                found_.unknown_field = std::string(value);
             }
             Note(TProblem::Unknown_field, value);
         } else {
             field_ = Field_index(*field);
             if (fields_seen_.test(static_cast<std::size_t>(field_))) {
                 if (!found_.duplicate_key) {
-                    found_.duplicate_key = value;
+                    found_.duplicate_key = std::string(value);
                 }
                 Note(TProblem::Duplicate_key, value);
             }
@@ -326,7 +338,8 @@ bool TObject_sax::key(string_t& value)
         member_ = TMember::Fields;
     } else if (other_keys_ != nullptr) {
         member_ = TMember::Other;
-        other_keys_->key(value);
+        std::string key(value);
+        other_keys_->key(key);
         return Go_on();
     } else {
         member_ = TMember::Passed_over;
@@ -336,7 +349,7 @@ bool TObject_sax::key(string_t& value)
     const auto seen = static_cast<std::size_t>(member_);
     if (members_seen_.test(seen)) {
         if (!found_.duplicate_key) {
-            found_.duplicate_key = value;
+            found_.duplicate_key = std::string(value);
         }
         Note(TProblem::Duplicate_key, value);
     }
@@ -407,7 +420,7 @@ public:
             if (!String()) {
                 return false;
             }
-            if (!sax_.key(token_)) {
+            if (!sax_.Key(text_)) {
                 return true;
             }
             Skip_space();
@@ -426,7 +439,7 @@ public:
             if (!String()) {
                 return false;
             }
-            if (!sax_.string(token_)) {
+            if (!sax_.Text(text_)) {
                 return true;
             }
             first = false;
@@ -450,32 +463,37 @@ private:
         }
         return false;
     }
-    // A string of printable ASCII with the short escapes, into token_.
+    // A string of printable ASCII with the short escapes, into text_: the
+    // bytes of the line itself when it has no escape, token_ otherwise.
     bool String()
     {
         if (!Take('"')) {
             return false;
         }
-        token_.clear();
+        const char* run = p_;
+        while (p_ != end_ && Plain_bytes[static_cast<unsigned char>(*p_)]) {
+            ++p_;
+        }
+        if (p_ != end_ && *p_ == '"') {
+            text_ = std::string_view(run, static_cast<std::size_t>(p_ - run));
+            ++p_;
+            return true;
+        }
+        token_.assign(run, p_);
         for (;;) {
-            const char* run = p_;
-            while (p_ != end_ && Plain_bytes[static_cast<unsigned char>(*p_)]) {
-                ++p_;
-            }
-            token_.append(run, p_);
             if (p_ == end_) {
                 return false;
             }
             if (*p_ == '"') {
                 ++p_;
+                text_ = token_;
                 return true;
             }
             if (*p_ != '\\' || end_ - p_ < 2) {
                 return false;
             }
-            const char escaped = p_[1];
             char c = 0;
-            switch (escaped) {
+            switch (p_[1]) {
             case '"': c = '"'; break;
             case '\\': c = '\\'; break;
             case '/': c = '/'; break;
@@ -488,6 +506,11 @@ private:
             }
             token_ += c;
             p_ += 2;
+            run = p_;
+            while (p_ != end_ && Plain_bytes[static_cast<unsigned char>(*p_)]) {
+                ++p_;
+            }
+            token_.append(run, p_);
         }
     }
 
@@ -495,6 +518,7 @@ private:
     const char* const end_;
     TObject_sax& sax_;
     std::string token_;
+    std::string_view text_;
 };
 
 }  // namespace

@@ -76,7 +76,9 @@ public:
     }
     bool Take(std::string_view word)
     {
-        if (!word.empty() && text_.substr(pos_).starts_with(word)) {
+        // The first byte is tried alone: most texts hold no separator where
+        // this is asked.
+        if (!word.empty() && pos_ < text_.size() && text_[pos_] == word[0] && text_.substr(pos_).starts_with(word)) {
             pos_ += word.size();
             return true;
         }
@@ -154,17 +156,21 @@ std::optional<long double> Exact_in_one_rounding(const TNumber_parts& parts)
     }
     std::uint64_t mantissa = 0;
     int significant = 0;
-    for (const std::string_view digits : {parts.whole, parts.fraction}) {
+    const auto take = [&mantissa, &significant](std::string_view digits) {
         for (const char c : digits) {
             const auto digit = static_cast<std::uint64_t>(c - '0');
             if (mantissa == 0 && digit == 0) {
                 continue;
             }
             if (++significant > 19) {
-                return std::nullopt;
+                return false;
             }
             mantissa = mantissa * 10 + digit;
         }
+        return true;
+    };
+    if (!take(parts.whole) || !take(parts.fraction)) {
+        return std::nullopt;
     }
     if (mantissa == 0) {
         return parts.negative ? -0.0L : 0.0L;
