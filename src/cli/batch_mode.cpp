@@ -1,9 +1,10 @@
 #include "cli/batch_mode.h"
 
-#include "cli/batch_line_reader.h"
 #include "cli/cli_texts.h"
 #include "cli/exit_status.h"
 #include "cli/json_report.h"
+#include "design/design_object_reader.h"
+#include "design/design_texts.h"
 #include "design/topology_names.h"
 
 #include <cstring>
@@ -48,29 +49,49 @@ private:
     std::optional<TDesign> made_;
 };
 
+// The answer to a line that does not state a design.
+TInvalid_line Invalid(const TDesign_object& found)
+{
+    switch (found.problem) {
+    case TDesign_object_problem::Nul: return Invalid(TCli_text::Batch_line_nul);
+    case TDesign_object_problem::Not_object: return Invalid(TCli_text::Line_not_object);
+    case TDesign_object_problem::Duplicate_key: return {Design_text_with(TDesign_text::Duplicate_key, found.detail)};
+    case TDesign_object_problem::Other_key: return Invalid(TCli_text::Unknown_line_key, found.detail);
+    case TDesign_object_problem::Topology_not_text: return Invalid(TCli_text::Topology_not_text);
+    case TDesign_object_problem::Separator_not_text: return Invalid(TCli_text::Separator_not_text);
+    case TDesign_object_problem::Fields_not_object: return Invalid(TCli_text::Fields_not_object);
+    case TDesign_object_problem::Unknown_field: return Invalid(TCli_text::Unknown_field, found.detail);
+    case TDesign_object_problem::Field_not_text: return Invalid(TCli_text::Field_text_not_text, found.detail);
+    case TDesign_object_problem::Not_json:
+    case TDesign_object_problem::None: break;
+    }
+    return Invalid(TCli_text::Line_not_json);
+}
+
 std::variant<TDesign, TInvalid_line> Parse_line(std::string_view line, const TDesign_defaults& defaults,
                                                 TRequest_starts& starts)
 {
-    TBatch_line_reader reader;
-    if (!nlohmann::json::sax_parse(line, &reader)) {
-        return TInvalid_line{reader.problem};
+    TDesign_object found = Read_design_object(line, TObject_reading::Stop_at_first_problem);
+    if (found.problem != TDesign_object_problem::None) {
+        return Invalid(found);
     }
     TConverter_topology topology = defaults.topology;
-    if (reader.topology) {
-        const auto named = Topology_from_name(*reader.topology);
+    if (found.topology.kind == TDesign_object::TKind::Text) {
+        const auto named = Topology_from_name(found.topology.text);
         if (!named) {
-            return Invalid(TCli_text::Unknown_topology, *reader.topology);
+            return Invalid(TCli_text::Unknown_topology, found.topology.text);
         }
         topology = *named;
     }
-    if (reader.separator && !Is_suitable_separator(*reader.separator)) {
-        return Invalid(TCli_text::Unsuitable_separator, *reader.separator);
+    const bool own_separator = found.separator.kind == TDesign_object::TKind::Text;
+    if (own_separator && !Is_suitable_separator(found.separator.text)) {
+        return Invalid(TCli_text::Unsuitable_separator, found.separator.text);
     }
-    TDesign request = starts.For(reader.separator.value_or(defaults.separator));
+    TDesign request = starts.For(own_separator ? std::string_view(found.separator.text) : defaults.separator);
     request.topology = topology;
-    for (int i = 0; i < Field_count; ++i) {
-        if (auto& text = reader.field_texts[static_cast<std::size_t>(i)]) {
-            request.texts[static_cast<std::size_t>(i)] = std::move(*text);
+    for (std::size_t i = 0; i < found.field_values.size(); ++i) {
+        if (found.field_values[i].kind == TDesign_object::TKind::Text) {
+            request.texts[i] = std::move(found.field_values[i].text);
         }
     }
     return request;
@@ -112,9 +133,6 @@ int Run_batch(std::istream& in, std::ostream& out, const TDesign_defaults& defau
         std::variant<TDesign, TInvalid_line> request = TInvalid_line{};
         if (too_long) {
             request = Invalid(TCli_text::Batch_line_too_long);
-        } else if (line.find('\0') != std::string_view::npos) {
-            // The JSON reader would take a NUL for the end of the line.
-            request = Invalid(TCli_text::Batch_line_nul);
         } else {
             request = Parse_line(line, defaults, starts);
         }

@@ -2,6 +2,7 @@
 
 #include "base/utf8_text.h"
 #include "design/core_entry_mode_names.h"
+#include "design/design_object_reader.h"
 #include "design/design_texts.h"
 #include "design/json_outline.h"
 #include "design/topology_names.h"
@@ -92,16 +93,32 @@ std::optional<std::string> Format_problem(const TJson_outline& outline)
     return std::nullopt;
 }
 
-std::variant<TDesign, std::string> Design_of(const TJson_outline& outline)
+// Why a value of the object read is not a text, if it is not.
+std::optional<std::string> Not_text(const TDesign_object::TValue& value, std::string_view key)
 {
-    if (outline.top_kind != TKind::Object) {
+    if (value.kind == TDesign_object::TKind::Absent) {
+        return Reason(TDesign_text::Missing_key, key);
+    }
+    if (value.kind != TDesign_object::TKind::Text) {
+        return Reason(TDesign_text::Value_not_text, key);
+    }
+    return std::nullopt;
+}
+
+// The design, or the reason the file does not hold one. The reader notes
+// the topology, the separator and the fields; the other keys are this
+// file's own business and come in `outline`.
+std::variant<TDesign, std::string> Design_of(const TDesign_object& found, const TJson_outline& outline)
+{
+    using TKind_read = TDesign_object::TKind;
+    if (found.top != TKind_read::Object) {
         return Reason(TDesign_text::Not_object);
     }
     if (auto problem = Format_problem(outline)) {
         return std::move(*problem);
     }
-    if (outline.duplicate_key) {
-        return Reason(TDesign_text::Duplicate_key, *outline.duplicate_key);
+    if (const auto& duplicate = found.duplicate_key ? found.duplicate_key : outline.duplicate_key) {
+        return Reason(TDesign_text::Duplicate_key, *duplicate);
     }
     for (const TMember& member : outline.members) {
         if (std::find(Known_keys.begin(), Known_keys.end(), member.key) == Known_keys.end()) {
@@ -110,11 +127,14 @@ std::variant<TDesign, std::string> Design_of(const TJson_outline& outline)
     }
 
     TDesign design;
-    const auto topology = Named_member(outline, "topology", &Topology_from_name, TDesign_text::Unknown_topology);
-    if (const auto* problem = std::get_if<std::string>(&topology)) {
-        return *problem;
+    if (auto problem = Not_text(found.topology, "topology")) {
+        return std::move(*problem);
     }
-    design.topology = std::get<TConverter_topology>(topology);
+    const auto named = Topology_from_name(found.topology.text);
+    if (!named) {
+        return Reason(TDesign_text::Unknown_topology, found.topology.text);
+    }
+    design.topology = *named;
 
     const auto mode =
         Named_member(outline, "core_entry_mode", &Core_entry_mode_from_name, TDesign_text::Unknown_core_entry_mode);
@@ -123,37 +143,32 @@ std::variant<TDesign, std::string> Design_of(const TJson_outline& outline)
     }
     design.core_entry_mode = std::get<TCore_entry_mode>(mode);
 
-    const auto separator = Text_member(outline, "separator");
-    if (const auto* problem = std::get_if<std::string>(&separator)) {
-        return *problem;
+    if (auto problem = Not_text(found.separator, "separator")) {
+        return std::move(*problem);
     }
-    design.separator = std::get<const TMember*>(separator)->text;
+    design.separator = found.separator.text;
     if (!Is_suitable_separator(design.separator)) {
         return Reason(TDesign_text::Unsuitable_separator, design.separator);
     }
 
-    const TMember* fields = outline.Find("fields");
-    if (fields == nullptr) {
+    if (found.fields == TKind_read::Absent) {
         return Reason(TDesign_text::Missing_key, "fields");
     }
-    if (fields->kind != TKind::Object) {
+    if (found.fields != TKind_read::Object) {
         return Reason(TDesign_text::Fields_not_object);
     }
-    for (const TMember& field : fields->members) {
-        if (!Field_from_name(field.key)) {
-            return Reason(TDesign_text::Unknown_field, field.key);
-        }
+    if (found.unknown_field) {
+        return Reason(TDesign_text::Unknown_field, *found.unknown_field);
     }
     for (int i = 0; i < Field_count; ++i) {
-        const std::string name(Field_name(Field_at(i)));
-        const TMember* field = TJson_outline::Find(fields->members, name);
-        if (field == nullptr) {
-            return Reason(TDesign_text::Missing_field, name);
+        const TDesign_object::TValue& field = found.field_values[static_cast<std::size_t>(i)];
+        if (field.kind == TKind_read::Absent) {
+            return Reason(TDesign_text::Missing_field, Field_name(Field_at(i)));
         }
-        if (field->kind != TKind::String) {
-            return Reason(TDesign_text::Field_not_text, name);
+        if (field.kind != TKind_read::Text) {
+            return Reason(TDesign_text::Field_not_text, Field_name(Field_at(i)));
         }
-        design.texts[static_cast<std::size_t>(i)] = field->text;
+        design.texts[static_cast<std::size_t>(i)] = field.text;
     }
     return design;
 }
@@ -209,22 +224,24 @@ std::variant<TDesign, TFile_error> Read_design_document(std::string_view text, s
     if (const std::optional<std::size_t> invalid = First_invalid_utf8(text)) {
         return failed(Reason_at(TDesign_text::Not_utf8, text, *invalid));
     }
-    // The parser would take a NUL byte for the end of the text and pass over
-    // whatever follows it; JSON has no place for one.
-    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        return failed(Reason_at(TDesign_text::Not_json, text, nul));
-    }
+    // Keys other than the topology, the separator and the fields are this
+    // file's own: they go to an outline of the top object.
     TJson_outline outline;
-    if (!nlohmann::json::sax_parse(text.begin(), text.end(), &outline)) {
+    outline.start_object(std::size_t(-1));
+    const TDesign_object found = Read_design_object(text, TObject_reading::Read_through, &outline);
+    if (found.problem == TDesign_object_problem::Nul) {
+        return failed(Reason_at(TDesign_text::Not_json, text, found.position));
+    }
+    if (found.syntax_failed) {
         // The parser counts the bytes it has read, one past the text when
         // the text ended while a value was still open.
-        const std::size_t read = outline.error_position.value_or(1);
+        const std::size_t read = found.position;
         if (read > text.size()) {
             return failed(Reason(TDesign_text::Truncated));
         }
         return failed(Reason_at(TDesign_text::Not_json, text, std::max<std::size_t>(read, 1) - 1));
     }
-    auto design = Design_of(outline);
+    auto design = Design_of(found, outline);
     if (auto* reason = std::get_if<std::string>(&design)) {
         return failed(*reason);
     }

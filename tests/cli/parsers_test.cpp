@@ -5,6 +5,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/report_date.h"
+#include "design/design_texts.h"
 #include "evaluation/evaluate_design.h"
 #include "input/field_texts.h"
 
@@ -16,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -582,8 +584,7 @@ TEST(BatchLine, SetsTopologySeparatorAndFields)
     TDesign_defaults defaults = Defaults();
     defaults.example = true;
     const auto read = Parse_batch_line(
-        R"( {"fields": {"U_supply": "311", "U_supply": "312"}, "topology": "centre-tapped", "separator": "."} )",
-        defaults);
+        R"( {"fields": {"U_supply": "312"}, "topology": "centre-tapped", "separator": "."} )", defaults);
     ASSERT_TRUE(std::holds_alternative<TDesign>(read));
     const TDesign& design = std::get<TDesign>(read);
     EXPECT_EQ(design.topology, TConverter_topology::With_average_conclusion);
@@ -602,6 +603,12 @@ struct TBad_line_case {
     std::string problem;
     friend void PrintTo(const TBad_line_case& c, std::ostream* os) { *os << c.name; }
 };
+
+// A key written twice in one object.
+std::string Twice(std::string_view key)
+{
+    return Design_text_with(TDesign_text::Duplicate_key, key);
+}
 
 class BadBatchLine : public ::testing::TestWithParam<TBad_line_case> {};
 
@@ -639,8 +646,18 @@ INSTANTIATE_TEST_SUITE_P(
         TBad_line_case{"UnknownTopology", R"({"topology": "flyback"})",
                        Problem(TCli_text::Unknown_topology, "flyback")},
         TBad_line_case{"UnsuitableSeparator", R"({"separator": " "})", Problem(TCli_text::Unsuitable_separator, " ")},
-        TBad_line_case{"LastTopologyCounts", R"({"topology": "full-bridge", "topology": "push-pull"})",
-                       Problem(TCli_text::Unknown_topology, "push-pull")}),
+        TBad_line_case{"TopologyTwice", R"({"topology": "full-bridge", "topology": "half-bridge"})", Twice("topology")},
+        TBad_line_case{"FieldTwice", R"({"fields":{"F_kHz":"20","F_kHz":"50"}})", Twice("F_kHz")},
+        TBad_line_case{"FieldTwiceOnceEscaped", R"({"fields":{"F_kHz":"20","F_k\u0048z":"50"}})", Twice("F_kHz")},
+        TBad_line_case{"FieldTwiceBesideCyrillic", R"({"fields":{"U_supply":"310 В","U_supply":"50"}})",
+                       Twice("U_supply")},
+        TBad_line_case{"TwoFieldsObjects", R"({"fields": {"F_kHz": "20"}, "fields": {"U_supply": "310"}})",
+                       Twice("fields")},
+        TBad_line_case{"TwiceBeforeBrokenJson", R"({"separator": ".", "separator": "." ,,)", Twice("separator")},
+        TBad_line_case{"NulInsideAText", std::string(R"({"fields": {"F_kHz": "2)") + '\0' + R"(0"}})",
+                       Problem(TCli_text::Batch_line_nul)},
+        TBad_line_case{"NulAfterTheObject", std::string(R"({"fields": {}})") + '\0',
+                       Problem(TCli_text::Batch_line_nul)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The batch loop ---------------------------------------------------------

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -118,6 +122,33 @@ const std::vector<TConversion_case> Refused{
     {"NegativeBeyondLongDouble", "-1e5000", ",", {}},
     {"HugeExponent", "1e99999999999999999999", ",", {}},
 };
+
+// Texts about the borders of the exact quick conversion (at most 19
+// significant digits, a power of ten up to 10^27) and past them, each
+// held against the C library's correctly rounded conversion bit for bit.
+class Same_as_c_library : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Same_as_c_library, GivesTheSameBits)
+{
+    const std::string text = GetParam();
+    const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    ASSERT_NE(c_locale, locale_t{});
+    const long double expected = strtold_l(text.c_str(), nullptr, c_locale);
+    freelocale(c_locale);
+    const std::optional<long double> value = StrToFloat(text, ".");
+    ASSERT_TRUE(value.has_value()) << text;
+    // The 80-bit format's ten bytes; the rest of the object is padding.
+    EXPECT_EQ(std::memcmp(&*value, &expected, 10), 0) << text << ": " << *value << " against " << expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Borders, Same_as_c_library,
+                         ::testing::Values("0.1", "0.3", "2.675", "1e-27", "1e27", "9.99e-28", "1e28", "123e-29",
+                                           "1234567890123456789", "12345678901234567890", "18446744073709551615",
+                                           "18446744073709551616", "9999999999999999999e27", "9999999999999999999e-27",
+                                           "0.0000000000000000000000000001", "00000000000000000000000000000012.5",
+                                           "1.0000000000000000001", "1.00000000000000000001", "0.38", "-0.38",
+                                           "3.4028235677973366e38", "1.17549435e-38", "-1e-27", "50", "0.000001",
+                                           "7.0000000000000000000", "1e+0000000000000000000000000027"));
 
 INSTANTIATE_TEST_SUITE_P(Accepted, Conversion, ::testing::ValuesIn(Accepted), Case_name);
 INSTANTIATE_TEST_SUITE_P(Refused, Conversion, ::testing::ValuesIn(Refused), Case_name);
