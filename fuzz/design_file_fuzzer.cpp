@@ -5,8 +5,8 @@
 //     cut short);
 //   - a design it gives can be written (no text that is not UTF-8, a
 //     suitable separator, a known converter and core entry mode), and what
-//     is written reads back to the same design and writes again to the same
-//     bytes;
+//     is written reads back to the same design, build setup and part names
+//     and writes again to the same bytes;
 //   - every field text of such a design reads, under a separator traded for
 //     the point (when neither separator is part of the other), as the same
 //     number or as no number at all.
@@ -52,17 +52,21 @@ bool Same_number(const std::optional<long double>& a, const std::optional<long d
     return !a || std::memcmp(&*a, &*b, 10) == 0;
 }
 
-void Check_design(const TDesign& design)
+void Check_design(const TSaved_design& saved)
 {
+    const TDesign& design = saved.design;
     const std::optional<std::string> problem = Design_document_problem(design);
     Require(!problem, "a design read can be written", problem.value_or(""));
-    const std::string text = Design_document_text(design);
-    const auto again = Read_design_document(text, File_name);
+    const std::string text = Design_document_text(saved);
+    const auto again = Read_saved_design_document(text, File_name);
     if (const auto* error = std::get_if<TFile_error>(&again)) {
         Broken("what is written reads back", error->message);
     }
-    Require(Is_same_design(std::get<TDesign>(again), design), "what is written reads back to the same design", text);
-    Require(Design_document_text(std::get<TDesign>(again)) == text, "writing again gives the same bytes", text);
+    const TSaved_design& read = std::get<TSaved_design>(again);
+    Require(Is_same_design(read.design, design), "what is written reads back to the same design", text);
+    Require(read.build == saved.build && read.parts == saved.parts,
+            "what is written reads back to the same setup and names", text);
+    Require(Design_document_text(read) == text, "writing again gives the same bytes", text);
 
     const std::string_view point = ".";
     if (design.separator.find(point) != std::string::npos) {
@@ -83,11 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace ostrelta;
     using namespace ostrelta::fuzzing;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto read = Read_design_document(bytes, File_name);
+    const auto read = Read_saved_design_document(bytes, File_name);
     if (const auto* error = std::get_if<TFile_error>(&read)) {
         Check_refusal(error->message);
     } else {
-        Check_design(std::get<TDesign>(read));
+        Check_design(std::get<TSaved_design>(read));
     }
     return 0;
 }

@@ -23,6 +23,8 @@ enum class TEnamel_grade {
 struct TOutput_setup {
     TRectifier rectifier = TRectifier::Bridge;
     double diode_drop_V = 0.7;  // per conducting diode
+
+    bool operator==(const TOutput_setup&) const = default;
 };
 
 // How the transformer is to be built and where it works: what the
@@ -38,6 +40,8 @@ struct TBuild_setup {
     // The cooling surface of a core described by its window and
     // cross-section (manual mode), cm²; a ring's is computed.
     std::optional<double> surface_cm2;
+
+    bool operator==(const TBuild_setup&) const = default;
 };
 
 }  // namespace ostrelta

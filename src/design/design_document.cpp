@@ -1,6 +1,7 @@
 #include "design/design_document.h"
 
 #include "base/utf8_text.h"
+#include "design/build_members.h"
 #include "design/core_entry_mode_names.h"
 #include "design/design_object_reader.h"
 #include "design/design_texts.h"
@@ -121,7 +122,8 @@ std::variant<TDesign, std::string> Design_of(const TDesign_object& found, const 
         return Reason(TDesign_text::Duplicate_key, *duplicate);
     }
     for (const TMember& member : outline.members) {
-        if (std::find(Known_keys.begin(), Known_keys.end(), member.key) == Known_keys.end()) {
+        if (std::find(Known_keys.begin(), Known_keys.end(), member.key) == Known_keys.end() &&
+            std::find(Build_member_keys.begin(), Build_member_keys.end(), member.key) == Build_member_keys.end()) {
             return Reason(TDesign_text::Unknown_key, member.key);
         }
     }
@@ -196,6 +198,12 @@ std::optional<std::string> Design_document_problem(const TDesign& design)
 
 std::string Design_document_text(const TDesign& design)
 {
+    return Design_document_text(TSaved_design{design, {}, {}});
+}
+
+std::string Design_document_text(const TSaved_design& saved)
+{
+    const TDesign& design = saved.design;
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
     for (int i = 0; i < Field_count; ++i) {
         fields[std::string(Field_name(Field_at(i)))] = design.texts[static_cast<std::size_t>(i)];
@@ -207,10 +215,20 @@ std::string Design_document_text(const TDesign& design)
     document["core_entry_mode"] = Core_entry_mode_name(design.core_entry_mode);
     document["separator"] = design.separator;
     document["fields"] = std::move(fields);
+    Add_build_members(document, saved.build, saved.parts);
     return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + '\n';
 }
 
 std::variant<TDesign, TFile_error> Read_design_document(std::string_view text, std::string_view file_name)
+{
+    auto read = Read_saved_design_document(text, file_name);
+    if (auto* error = std::get_if<TFile_error>(&read)) {
+        return std::move(*error);
+    }
+    return std::get<TSaved_design>(std::move(read)).design;
+}
+
+std::variant<TSaved_design, TFile_error> Read_saved_design_document(std::string_view text, std::string_view file_name)
 {
     const auto failed = [file_name](const std::string& reason) {
         return File_error(Design_text(TDesign_text::Open_failed), file_name, reason);
@@ -245,7 +263,11 @@ std::variant<TDesign, TFile_error> Read_design_document(std::string_view text, s
     if (auto* reason = std::get_if<std::string>(&design)) {
         return failed(*reason);
     }
-    return std::get<TDesign>(std::move(design));
+    TSaved_design saved{std::get<TDesign>(std::move(design)), {}, {}};
+    if (auto reason = Read_build_members(text, saved.build, saved.parts)) {
+        return failed(*reason);
+    }
+    return saved;
 }
 
 }  // namespace ostrelta

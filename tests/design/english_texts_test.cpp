@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Could not open the design file \"t2.ostrelta\": this is not JSON text (line 2, column 12)."},
         TDocument_case{"UnknownConverter", Example_document("\"half-bridge\"", "\"forward\""),
                        "Could not open the design file \"t2.ostrelta\": unknown converter type \"forward\" (allowed: half-bridge, full-bridge, centre-tapped)."},
-        TDocument_case{"NewerVersion", Example_document("\"version\": 1", "\"version\": 7"),
-                       "Could not open the design file \"t2.ostrelta\": the file was written by a newer version of the program: its format version is 7, while this program reads version 1."}),
+        TDocument_case{"NewerVersion", Example_document("\"version\": 2", "\"version\": 7"),
+                       "Could not open the design file \"t2.ostrelta\": the file was written by a newer version of the program: its format version is 7, while this program reads version 2."}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
