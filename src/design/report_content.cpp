@@ -165,6 +165,7 @@ TReport_content Report_content(const TDesign& design, const TDesign_report& repo
         Design_text_with(TDesign_text::Core_entry_mode_label,
                          Design_text(design.core_entry_mode == TCore_entry_mode::Toroidal ? TDesign_text::Core_toroidal
                                                                                           : TDesign_text::Core_manual));
+    content.parts_line = Parts_line(facts.parts);
     content.separator_line = Design_text_with(TDesign_text::Separator_label, design.separator);
     content.field_column = Text(TDesign_text::Field_column);
     content.typed_column = Text(TDesign_text::Typed_column);
@@ -178,6 +179,9 @@ TReport_content Report_content(const TDesign& design, const TDesign_report& repo
     content.winding_column = Text(TDesign_text::Winding_column);
     content.standard_wire_column = Text(TDesign_text::Standard_wire_column);
     content.standard_wires = Standard_wire_lines(design, report, facts);
+    if (facts.build && report.status == TReport_status::Ok && report.accepted) {
+        content.build = Build_sheet(facts.build->report, facts.build->setup, report.accepted->input, design.separator);
+    }
     return content;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "design/build_sheet.h"
 #include "design/report_facts.h"
+#include "design/report_line.h"
 #include "evaluation/design.h"
 #include "evaluation/evaluate_design.h"
 
@@ -10,15 +12,6 @@
 #include <vector>
 
 namespace ostrelta {
-
-// One line of a report's table: a caption and a text. A result line without
-// a value heads the lines of a row of outputs that follow it, which are
-// marked as lines of an output.
-struct TReport_line {
-    std::string caption;
-    std::optional<std::string> value;
-    bool of_output = false;
-};
 
 // A heading and the messages under it (a heading may be empty).
 struct TReport_notice {
@@ -38,6 +31,7 @@ struct TReport_content {
     std::string schematic_caption;
     std::string inputs_heading;
     std::string core_entry_mode_line;
+    std::string parts_line;  // the parts picked from the catalogue; empty when none is named
     std::string separator_line;
     std::string field_column;
     std::string typed_column;
@@ -62,6 +56,9 @@ struct TReport_content {
     std::string winding_column;
     std::string standard_wire_column;
     std::vector<TReport_line> standard_wires;
+    // The build check's section, when the facts give its report and the
+    // design has results.
+    std::optional<TBuild_sheet> build;
 };
 
 TReport_content Report_content(const TDesign& design, const TDesign_report& report, const TReport_facts& facts);

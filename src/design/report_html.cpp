@@ -20,6 +20,7 @@ tr.outputs td { font-weight: bold; }
 tr.output td.caption { padding-left: 2em; }
 figure { margin: 1em 0; }
 figure svg { width: 100%; max-width: 460px; height: auto; }
+p.note { font-size: 0.9em; }
 @media print { body { margin: 0; } table, figure { page-break-inside: avoid; } }
 )";
 
@@ -68,6 +69,32 @@ void Table(std::string& out, const std::vector<TReport_line>& lines, std::string
     out += "</tbody>\n</table>\n";
 }
 
+void Build_section(std::string& out, const TBuild_sheet& sheet, const TReport_content& content)
+{
+    Element(out, "h2", sheet.heading);
+    if (!sheet.checked) {
+        Element(out, "p", sheet.not_checked);
+        return;
+    }
+    Element(out, "p", sheet.setup_line);
+    if (!sheet.drawing_svg.empty()) {
+        out += "<figure class=\"ring\">\n";
+        out += sheet.drawing_svg;
+        out += "<figcaption>" + Html_escaped(sheet.drawing_caption) + "</figcaption>\n</figure>\n";
+    }
+    for (const TSheet_group& group : sheet.groups) {
+        Element(out, "h3", group.heading);
+        Table(out, group.lines, content.quantity_column, content.value_column);
+    }
+    if (!sheet.warnings.empty()) {
+        Element(out, "h3", sheet.warnings_heading);
+        for (const std::string& warning : sheet.warnings) {
+            Element(out, "p", warning);
+        }
+    }
+    out += "<p class=\"note\">" + Html_escaped(sheet.estimate_note) + "</p>\n";
+}
+
 }  // namespace
 
 std::string Report_html(const TDesign& design, const TDesign_report& report, const TReport_facts& facts)
@@ -94,8 +121,11 @@ std::string Report_html(const TDesign& design, const TDesign_report& report, con
     out += "<figcaption>" + Html_escaped(content.schematic_caption) + "</figcaption>\n</figure>\n";
 
     Element(out, "h2", content.inputs_heading);
-    out += "<p>" + Html_escaped(content.core_entry_mode_line) + "<br/>\n" + Html_escaped(content.separator_line) +
-           "</p>\n";
+    out += "<p>" + Html_escaped(content.core_entry_mode_line) + "<br/>\n";
+    if (!content.parts_line.empty()) {
+        out += Html_escaped(content.parts_line) + "<br/>\n";
+    }
+    out += Html_escaped(content.separator_line) + "</p>\n";
     Table(out, content.fields, content.field_column, content.typed_column);
 
     Element(out, "h2", content.results_heading);
@@ -113,6 +143,9 @@ std::string Report_html(const TDesign& design, const TDesign_report& report, con
     if (!content.standard_wires.empty()) {
         Element(out, "h2", content.standard_wires_heading);
         Table(out, content.standard_wires, content.winding_column, content.standard_wire_column);
+    }
+    if (content.build) {
+        Build_section(out, *content.build, content);
     }
     out += "</body>\n</html>\n";
     return out;

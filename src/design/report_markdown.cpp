@@ -33,6 +33,31 @@ void Table(std::string& out, const std::vector<TReport_line>& lines, std::string
     out += '\n';
 }
 
+void Build_section(std::string& out, const TBuild_sheet& sheet, const TReport_content& content)
+{
+    Paragraph(out, "## ", sheet.heading);
+    if (!sheet.checked) {
+        Paragraph(out, "", sheet.not_checked);
+        return;
+    }
+    Paragraph(out, "", sheet.setup_line);
+    if (!sheet.drawing_svg.empty()) {
+        out += "![" + Markdown_escaped(sheet.drawing_caption) + "](data:image/svg+xml;base64," +
+               Base64(sheet.drawing_svg) + ")\n\n";
+    }
+    for (const TSheet_group& group : sheet.groups) {
+        Paragraph(out, "### ", group.heading);
+        Table(out, group.lines, content.quantity_column, content.value_column);
+    }
+    if (!sheet.warnings.empty()) {
+        Paragraph(out, "### ", sheet.warnings_heading);
+        for (const std::string& warning : sheet.warnings) {
+            Paragraph(out, "", warning);
+        }
+    }
+    Paragraph(out, "", sheet.estimate_note);
+}
+
 }  // namespace
 
 std::string Report_markdown(const TDesign& design, const TDesign_report& report, const TReport_facts& facts)
@@ -49,6 +74,9 @@ std::string Report_markdown(const TDesign& design, const TDesign_report& report,
 
     Paragraph(out, "## ", content.inputs_heading);
     Paragraph(out, "", content.core_entry_mode_line);
+    if (!content.parts_line.empty()) {
+        Paragraph(out, "", content.parts_line);
+    }
     Paragraph(out, "", content.separator_line);
     Table(out, content.fields, content.field_column, content.typed_column);
 
@@ -67,6 +95,9 @@ std::string Report_markdown(const TDesign& design, const TDesign_report& report,
     if (!content.standard_wires.empty()) {
         Paragraph(out, "## ", content.standard_wires_heading);
         Table(out, content.standard_wires, content.winding_column, content.standard_wire_column);
+    }
+    if (content.build) {
+        Build_section(out, *content.build, content);
     }
     // One newline at the end, not two.
     out.pop_back();

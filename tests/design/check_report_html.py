@@ -2,11 +2,13 @@
 """Checks that a report page is well-formed XHTML and self-contained, and
 prints its texts for the test to compare.
 
-Usage: check_report_html.py FILE
+Usage: check_report_html.py FILE [--drawings N]
 
 The page is parsed with a strict XML parser (expat): any fault of form ends
 the check with status 1. The page must be an XHTML document with a head,
-a title and a body, hold exactly one SVG drawing inline, and refer to
+a title and a body, hold its SVG drawings inline (the schematic, and the
+wound ring when the build check is in the report: --drawings N, 1 unless
+given), and refer to
 nothing outside itself (no scripts, no linked style sheets, no images or
 frames by address, no links but to its own parts). On success the texts of
 the body's cells, paragraphs and headings are printed as one JSON list, one
@@ -27,6 +29,7 @@ def fail(message):
 
 
 def main():
+    drawings = int(sys.argv[3]) if len(sys.argv) > 3 and sys.argv[2] == "--drawings" else 1
     try:
         root = ElementTree.parse(sys.argv[1]).getroot()
     except ElementTree.ParseError as error:
@@ -37,8 +40,8 @@ def main():
     body = root.find(XHTML + "body")
     if head is None or body is None or head.find(XHTML + "title") is None:
         fail("no head, title or body")
-    if len(root.findall(f".//{SVG}svg")) != 1:
-        fail("not exactly one inline SVG drawing")
+    if len(root.findall(f".//{SVG}svg")) != drawings:
+        fail(f"not exactly {drawings} inline SVG drawings")
     for element in root.iter():
         name = element.tag.split("}")[-1]
         if name in ("script", "link", "img", "iframe", "object", "embed"):

@@ -4,6 +4,7 @@
 
 #include "base/base_texts.h"
 #include "base/markup_escape.h"
+#include "build/build_check.h"
 #include "calc/calc_texts.h"
 #include "design/base64.h"
 #include "design/design_texts.h"
@@ -34,12 +35,13 @@ const TReport_facts Facts{"2024-05-17", "9.8.7", {}};
 // The texts of a page's cells, paragraphs and headings, once a strict XML
 // parser has found the page well-formed and self-contained; nothing when it
 // has not (the reason is added as a failure).
-std::optional<std::vector<std::string>> Checked_page_texts(const std::string& page)
+std::optional<std::vector<std::string>> Checked_page_texts(const std::string& page, int drawings = 1)
 {
     const TTemporary_folder folder;
     const auto path = folder / "report.html";
     Write_bytes(path, page);
-    const TProcess_result checked = Run_process(OSTRELTA_PYTHON, {OSTRELTA_CHECK_REPORT_HTML, path.string()});
+    const TProcess_result checked = Run_process(
+        OSTRELTA_PYTHON, {OSTRELTA_CHECK_REPORT_HTML, path.string(), "--drawings", std::to_string(drawings)});
     if (checked.exit_status != 0) {
         ADD_FAILURE() << "the page fails the check: " << checked.out << checked.err;
         return std::nullopt;
@@ -257,6 +259,23 @@ INSTANTIATE_TEST_SUITE_P(Designs, Report,
                                                               TConverter_topology::Bridge,
                                                               TConverter_topology::With_average_conclusion)),
                          Report_case_name);
+
+// ---- The build check's section ---------------------------------------------
+
+TEST(BuildSection, HtmlIsWellFormedWithBothDrawings)
+{
+    const TDesign design = Example_design();
+    const TDesign_report report = Evaluate_design(design);
+    const auto built = Build_design_of(design, report);
+    ASSERT_TRUE(built);
+    TReport_facts facts = Facts;
+    facts.build = TReport_build{Build_check(*built, TBuild_setup{}, nullptr), TBuild_setup{}};
+    facts.parts.core = "T 40/24/16 <&>";
+    const auto texts = Checked_page_texts(Report_html(design, report, facts), 2);
+    ASSERT_TRUE(texts.has_value());
+    EXPECT_TRUE(Holds(*texts, std::string(Design_text(TDesign_text::Build_heading))));
+    EXPECT_TRUE(Holds(Lines(*texts), "Кольцо T 40/24/16 <&>"));
+}
 
 // ---- Standard wires ---------------------------------------------------------
 
