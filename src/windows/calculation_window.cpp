@@ -1,11 +1,16 @@
 #include "windows/calculation_window.h"
 
+#include "build/build_check.h"
+#include "design/build_sheet.h"
 #include "design/design_file.h"
+#include "design/design_texts.h"
 #include "design/report_file.h"
+#include "design/same_design.h"
 #include "design/separator_swap.h"
 #include "evaluation/evaluate_design.h"
 #include "input/field_texts.h"
 #include "input/locale_separator.h"
+#include "windows/build_window.h"
 #include "windows/catalog_commands.h"
 #include "windows/classic_window.h"
 #include "windows/command_guard.h"
@@ -36,6 +41,7 @@
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -114,6 +120,7 @@ TCalculation_window::TCalculation_window(const TWindow_variant& variant, TMessag
     Create_hints();
     Connect_fields();
     Create_design_actions();
+    Create_build_command();
     setAcceptDrops(true);
     setFixedSize(Client_width, client_->y() + variant.client_height);
     inputs_->Edit(TInput_field::U_supply)->setFocus();
@@ -183,6 +190,14 @@ void TCalculation_window::Create_document()
     document_ =
         new TDesign_session({variant_.topology, separator_, TCore_entry_mode::Toroidal, inputs_->Texts()}, this);
     connect(document_, &TDesign_session::File_state_changed, this, &TCalculation_window::Show_file_state);
+    connect(document_, &TDesign_session::Parts_changed, this, &TCalculation_window::Show_parts);
+}
+
+void TCalculation_window::Show_parts()
+{
+    const std::string parts = Parts_line(document_->Part_names());
+    const QString caption = Window_text(variant_.caption);
+    setStatusTip(parts.empty() ? caption : QStringLiteral("%1 \u2014 %2").arg(caption, QString::fromStdString(parts)));
 }
 
 void TCalculation_window::Show_file_state()
@@ -204,6 +219,62 @@ void TCalculation_window::Create_catalog_commands()
 {
     catalog_ = new TCatalog_commands(
         this, inputs_, messages_, [this] { return Design(); }, [this](const TDesign& design) { Take_design(design); });
+    // A ferrite picked is also the one the build check takes.
+    catalog_->Set_pick_listener([this](bool core, const std::string& name, const std::vector<TInput_field>& fields) {
+        document_->Note_picked(core ? TDesign_session::TPart::Core : TDesign_session::TPart::Material, name, fields);
+        if (!core) {
+            TBuild_setup setup = document_->Build_setup();
+            setup.material = name;
+            document_->Set_build_setup(setup);
+        }
+    });
+}
+
+// Right of the first rows of results, where only single values stand, above
+// the curtain so that it opens the window whatever the curtain does.
+void TCalculation_window::Create_build_command()
+{
+    const QString caption = QString::fromStdString(std::string(Design_text(TDesign_text::Build_heading)));
+    build_action_ = new QAction(caption, this);
+    build_action_->setObjectName(QStringLiteral("Build_window"));
+    build_action_->setStatusTip(Window_text(TWindow_text::Build_button_hint));
+    build_action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(build_action_, &QAction::triggered, this, Guarded([this] { Open_build_window(); }));
+    addAction(build_action_);
+    context_menu_->addSeparator();
+    context_menu_->addAction(build_action_);
+
+    build_button_ = new QToolButton(results_);
+    build_button_->setObjectName(QStringLiteral("Build_button"));
+    build_button_->setText(QStringLiteral("\u2300"));
+    build_button_->setStatusTip(build_action_->statusTip());
+    build_button_->setToolTip(build_action_->statusTip());
+    build_button_->setAccessibleName(caption);
+    build_button_->setFocusPolicy(Qt::NoFocus);
+    build_button_->setGeometry(QRect(638, 15, 22, 16));
+    build_button_->raise();
+    connect(build_button_, &QToolButton::clicked, this, Guarded([this] { Open_build_window(); }));
+}
+
+TReport_facts TCalculation_window::Report_facts(const TDesign_report& report)
+{
+    TReport_facts facts = Window_report_facts(report);
+    facts.parts = document_->Part_names();
+    if (const std::optional<TBuild_design> design = Build_design_of(document_->Design(), report)) {
+        const TBuild_setup& setup = document_->Build_setup();
+        const TFerrite_material* material = setup.material ? catalog_->Catalog().Material(*setup.material) : nullptr;
+        facts.build = TReport_build{Build_check(*design, setup, material), setup};
+    }
+    return facts;
+}
+
+void TCalculation_window::Open_build_window()
+{
+    if (build_window_ == nullptr) {
+        build_window_ = new TBuild_window(
+            *document_, *results_, [this]() -> const TCatalog& { return catalog_->Catalog(); }, this);
+    }
+    build_window_->Present();
 }
 
 void TCalculation_window::Create_hints()
@@ -402,6 +473,8 @@ void TCalculation_window::Show_edit_menu(QLineEdit* edit, const QPoint& position
     menu->addActions(design_actions_);
     menu->addSeparator();
     menu->addActions(catalog_->Actions());
+    menu->addSeparator();
+    menu->addAction(build_action_);
     hints_->Watch_menu(menu);
     menu->popup(edit->mapToGlobal(position));
 }
@@ -509,6 +582,21 @@ void TCalculation_window::Show_design(const TDesign& design, const QString& file
     } else {
         document_->Set_file(file);
     }
+    Take_saved_extras(design, file);
+}
+
+// Whoever read the file passes on its design alone: the setup and the names
+// are read from it again, and taken when it still holds that design.
+void TCalculation_window::Take_saved_extras(const TDesign& design, const QString& file)
+{
+    TSaved_design saved{design, {}, {}};
+    if (!file.isEmpty()) {
+        auto read = Read_saved_design_file(File_path(file));
+        if (auto* held = std::get_if<TSaved_design>(&read); held != nullptr && Is_same_design(held->design, design)) {
+            saved = std::move(*held);
+        }
+    }
+    document_->Take_saved(saved.build, saved.parts);
 }
 
 // Only the texts that change are written, so the curtain comes down as it
@@ -607,7 +695,7 @@ void TCalculation_window::Print_report()
         return;
     }
     const TDesign_report report = document_->Current_report();
-    ostrelta::Print_report(printer, document_->Design(), report, Window_report_facts(report));
+    ostrelta::Print_report(printer, document_->Design(), report, Report_facts(report));
 }
 
 void TCalculation_window::Save_report()
@@ -620,7 +708,7 @@ void TCalculation_window::Save_report()
     const QString path = With_suffix(chosen, Report_suffix);
     const TDesign_report report = document_->Current_report();
     if (const auto error = Write_report_file(File_path(path), TReport_format::Html, document_->Design(), report,
-                                             Window_report_facts(report))) {
+                                             Report_facts(report))) {
         messages_.Show_message(this, QString::fromStdString(error->message));
     }
 }

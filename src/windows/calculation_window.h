@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/core_entry_mode.h"
+#include "design/report_facts.h"
 #include "evaluation/design.h"
 #include "input/input_field.h"
 
@@ -25,11 +26,13 @@ class QMenu;
 class QMenuBar;
 class QMimeData;
 class QStatusBar;
+class QToolButton;
 
 namespace ostrelta {
 
 struct TDesign_report;
 struct TWindow_variant;
+class TBuild_window;
 class TCatalog_commands;
 class TDesign_session;
 class TFile_chooser;
@@ -71,6 +74,13 @@ public:
     void Copy_results();
     void Print_report();
     void Save_report();
+    // What a report of this window says beside the design: the date, the
+    // version, the standard wires, the build check with the design's setup
+    // and the parts picked.
+    TReport_facts Report_facts(const TDesign_report& report);
+    // Opens the window of the build check beside this one (Ctrl+B, the
+    // small button right of the first results, the context menu).
+    void Open_build_window();
 
     // Reads the design file and shows its design, or shows the file's
     // message and leaves the window as it was. A changed design that lives
@@ -106,6 +116,11 @@ public:
     // The catalogue's commands and buttons, which follow the design commands
     // in the context menus.
     TCatalog_commands* Catalog_commands() const { return catalog_; }
+    // The command and the button that open the build window, and the window
+    // once opened (null before).
+    QAction* Build_action() const { return build_action_; }
+    QToolButton* Build_button() const { return build_button_; }
+    TBuild_window* Build_window() const { return build_window_; }
 
     // The design the window presents and edits, with its file and the report
     // of its last calculation; windows that show more of the same design
@@ -148,6 +163,12 @@ private:
     void Create_client_area();
     void Create_document();
     void Create_catalog_commands();
+    void Create_build_command();
+    // The window's hint names the parts picked from the catalogue.
+    void Show_parts();
+    // A design shown from a file brings the build setup and the parts' names
+    // the file keeps for it.
+    void Take_saved_extras(const TDesign& design, const QString& file);
     void Create_hints();
     void Connect_fields();
     void Set_core_entry_mode(TCore_entry_mode mode);
@@ -172,6 +193,9 @@ private:
     QStatusBar* status_bar_ = nullptr;
     THint_tracker* hints_ = nullptr;
     TCatalog_commands* catalog_ = nullptr;
+    QAction* build_action_ = nullptr;
+    QToolButton* build_button_ = nullptr;
+    TBuild_window* build_window_ = nullptr;
     QList<QAction*> design_actions_;
     QMenu* context_menu_ = nullptr;
     TFile_chooser* files_;

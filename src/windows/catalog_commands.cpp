@@ -128,6 +128,13 @@ const TCatalog& TCatalog_commands::Catalog()
     return *catalog_;
 }
 
+void TCatalog_commands::Note_core(const std::string& name)
+{
+    if (pick_listener_) {
+        pick_listener_(true, name, {TInput_field::D_outer, TInput_field::d_inner, TInput_field::h_height});
+    }
+}
+
 void TCatalog_commands::Pick_material()
 {
     const TCatalog& catalog = Catalog();
@@ -135,6 +142,16 @@ void TCatalog_commands::Pick_material()
     if (const auto row = chooser_->Choose(window_, Material_table(catalog.materials, design.separator))) {
         const TFerrite_material& material = catalog.materials.at(static_cast<std::size_t>(*row));
         fill_(With_material(design, material));
+        if (pick_listener_) {
+            std::vector<TInput_field> filled;
+            if (material.Has_B_sat()) {
+                filled.push_back(TInput_field::B_sat);
+            }
+            if (material.Has_mu_initial()) {
+                filled.push_back(TInput_field::mu_eff);
+            }
+            pick_listener_(false, material.name, filled);
+        }
         // A value the source does not give leaves its field as it was; the status bar says so.
         auto* status_bar = window_->findChild<QStatusBar*>();
         if (status_bar != nullptr && !(material.Has_B_sat() && material.Has_mu_initial())) {
@@ -150,7 +167,9 @@ void TCatalog_commands::Pick_core()
     const TCatalog& catalog = Catalog();
     const TDesign design = design_();
     if (const auto row = chooser_->Choose(window_, Core_table(catalog.cores, design.separator))) {
-        fill_(With_core(design, catalog.cores.at(static_cast<std::size_t>(*row))));
+        const TCore_ring& core = catalog.cores.at(static_cast<std::size_t>(*row));
+        fill_(With_core(design, core));
+        Note_core(core.name);
     }
 }
 
@@ -173,7 +192,9 @@ void TCatalog_commands::Find_core()
         return;
     }
     if (const auto row = chooser_->Choose(window_, Candidate_table(candidates, design.separator))) {
-        fill_(With_core(design, candidates.at(static_cast<std::size_t>(*row)).core));
+        const TCore_ring& core = candidates.at(static_cast<std::size_t>(*row)).core;
+        fill_(With_core(design, core));
+        Note_core(core.name);
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include "catalog/catalog.h"
 #include "evaluation/design.h"
+#include "input/input_field.h"
 
 #include <QList>
 #include <QObject>
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -48,12 +51,19 @@ public:
     // the catalogue comes from (the shipped one and the user's files unless set).
     void Set_chooser(TCatalog_chooser& chooser) { chooser_ = &chooser; }
     void Set_loader(std::function<TCatalog()> loader);
+    // The catalogue, read when first asked for; what was skipped in the
+    // user's files is told then.
+    const TCatalog& Catalog();
+    // Told the name of the ring or ferrite whose values were just written,
+    // and the fields they went to.
+    using TPick_listener = std::function<void(bool core, const std::string& name, const std::vector<TInput_field>&)>;
+    void Set_pick_listener(TPick_listener listener) { pick_listener_ = std::move(listener); }
 
 private:
     void Create_actions();
     void Create_material_button(QWidget* inputs);
     void Create_core_button(QWidget* inputs);
-    const TCatalog& Catalog();
+    void Note_core(const std::string& name);
 
     QWidget* window_;
     TMessage_sink& messages_;
@@ -61,6 +71,7 @@ private:
     std::function<void(const TDesign&)> fill_;
     TCatalog_chooser* chooser_;
     std::function<TCatalog()> loader_;
+    TPick_listener pick_listener_;
     std::optional<TCatalog> catalog_;
     QList<QAction*> actions_;
     QToolButton* material_button_ = nullptr;

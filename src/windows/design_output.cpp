@@ -2,7 +2,6 @@
 
 #include "catalog/report_wires.h"
 #include "design/report_html.h"
-#include "design/schematic.h"
 #include "design/shown_rows.h"
 
 #include <QDate>
@@ -24,16 +23,15 @@ namespace ostrelta {
 
 namespace {
 
-// The schematic's picture resource in a report document.
-const QUrl Schematic_url(QStringLiteral("ostrelta-report:schematic.png"));
 // Its width on the page, in the document's pixels, and how many times finer it is drawn.
 constexpr int Schematic_width = 460;
 constexpr int Schematic_fineness = 4;
 
-QImage Schematic_picture(TConverter_topology topology)
+// A drawing as a picture Schematic_width wide on the page, drawn
+// Schematic_fineness times finer.
+QImage Svg_picture(const QByteArray& svg)
 {
-    const std::string_view svg = Schematic_svg(topology);
-    QSvgRenderer renderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+    QSvgRenderer renderer(svg);
     QSizeF size = renderer.defaultSize();
     if (size.isEmpty()) {
         size = QSizeF(Schematic_width, Schematic_width / 2.0);
@@ -81,30 +79,38 @@ TReport_facts Window_report_facts(const TDesign_report& report)
     return facts;
 }
 
-// Qt's documents do not draw SVG: the inline schematic gives way to a
-// picture of it; nor do they know a figure, which becomes a block of its own.
+// Qt's documents do not draw SVG: each inline drawing (the schematic, the
+// wound ring) gives way to a picture of it; nor do they know a figure, which
+// becomes a block of its own.
 std::unique_ptr<QTextDocument> Report_document(const TDesign& design, const TDesign_report& report,
                                                const TReport_facts& facts)
 {
     QString html = QString::fromStdString(Report_html(design, report, facts));
-    const qsizetype begin = html.indexOf(QLatin1String("<svg"));
+    auto document = std::make_unique<QTextDocument>();
     const QLatin1String svg_end("</svg>");
-    const qsizetype end = begin < 0 ? -1 : html.indexOf(svg_end, begin);
-    const QImage schematic = Schematic_picture(design.topology);
-    if (end >= 0) {
-        const int height = schematic.height() / Schematic_fineness;
-        html.replace(begin, end + svg_end.size() - begin,
-                     QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\"/>")
-                         .arg(Schematic_url.toString())
-                         .arg(Schematic_width)
-                         .arg(height));
+    int pictures = 0;
+    for (qsizetype begin = html.indexOf(QLatin1String("<svg")); begin >= 0;
+         begin = html.indexOf(QLatin1String("<svg"), begin)) {
+        const qsizetype end = html.indexOf(svg_end, begin);
+        if (end < 0) {
+            break;
+        }
+        const qsizetype length = end + svg_end.size() - begin;
+        const QImage picture = Svg_picture(html.mid(begin, length).toUtf8());
+        const QUrl url(QStringLiteral("ostrelta-report:picture-%1.png").arg(++pictures));
+        document->addResource(QTextDocument::ImageResource, url, picture);
+        const QString image = QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\"/>")
+                                  .arg(url.toString())
+                                  .arg(picture.width() / Schematic_fineness)
+                                  .arg(picture.height() / Schematic_fineness);
+        html.replace(begin, length, image);
+        begin += image.size();
     }
-    for (const auto& [from, to] : {std::pair{"<figure>", "<div>"}, std::pair{"</figure>", "</div>"},
-                                   std::pair{"<figcaption>", "<p>"}, std::pair{"</figcaption>", "</p>"}}) {
+    for (const auto& [from, to] :
+         {std::pair{"<figure>", "<div>"}, std::pair{"<figure class=\"ring\">", "<div>"},
+          std::pair{"</figure>", "</div>"}, std::pair{"<figcaption>", "<p>"}, std::pair{"</figcaption>", "</p>"}}) {
         html.replace(QLatin1String(from), QLatin1String(to));
     }
-    auto document = std::make_unique<QTextDocument>();
-    document->addResource(QTextDocument::ImageResource, Schematic_url, schematic);
     document->setHtml(html);
     return document;
 }

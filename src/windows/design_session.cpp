@@ -16,7 +16,80 @@ void TDesign_session::Set_text(TInput_field field, const std::string& text)
         return;
     }
     kept = text;
+    Check_picked(core_);
+    Check_picked(material_);
     Note_change();
+}
+
+void TDesign_session::Check_picked(std::optional<TPicked>& picked)
+{
+    if (!picked) {
+        return;
+    }
+    for (const auto& [field, text] : picked->texts) {
+        if (design_.texts[static_cast<std::size_t>(Field_index(field))] != text) {
+            picked.reset();
+            emit Parts_changed();
+            return;
+        }
+    }
+}
+
+std::optional<TDesign_session::TPicked> TDesign_session::Picked(const std::string& name,
+                                                                const std::vector<TInput_field>& fields) const
+{
+    TPicked picked{name, {}};
+    for (const TInput_field field : fields) {
+        picked.texts.emplace_back(field, design_.texts[static_cast<std::size_t>(Field_index(field))]);
+    }
+    return picked;
+}
+
+void TDesign_session::Note_picked(TPart part, const std::string& name, const std::vector<TInput_field>& fields)
+{
+    (part == TPart::Core ? core_ : material_) = Picked(name, fields);
+    emit Parts_changed();
+}
+
+TPart_names TDesign_session::Part_names() const
+{
+    TPart_names names;
+    if (core_) {
+        names.core = core_->name;
+    }
+    if (material_) {
+        names.material = material_->name;
+    }
+    return names;
+}
+
+// A file names the parts whose values its fields hold: a ring's are D, d
+// and h, a ferrite's Bнас and µ.
+void TDesign_session::Take_saved(const TBuild_setup& setup, const TPart_names& parts)
+{
+    core_.reset();
+    material_.reset();
+    if (parts.core) {
+        core_ = Picked(*parts.core, {TInput_field::D_outer, TInput_field::d_inner, TInput_field::h_height});
+    }
+    if (parts.material) {
+        material_ = Picked(*parts.material, {TInput_field::B_sat, TInput_field::mu_eff});
+    }
+    emit Parts_changed();
+    if (build_setup_ != setup) {
+        build_setup_ = setup;
+        emit Build_setup_changed();
+    }
+}
+
+void TDesign_session::Set_build_setup(const TBuild_setup& setup)
+{
+    if (build_setup_ == setup) {
+        return;
+    }
+    build_setup_ = setup;
+    emit Build_setup_changed();
+    Mark_modified();
 }
 
 void TDesign_session::Set_core_entry_mode(TCore_entry_mode mode)
@@ -34,6 +107,11 @@ void TDesign_session::Note_change()
         report_.reset();
         emit Report_changed();
     }
+    Mark_modified();
+}
+
+void TDesign_session::Mark_modified()
+{
     if (!file_.isEmpty() && !modified_) {
         modified_ = true;
         emit File_state_changed();
@@ -76,7 +154,7 @@ void TDesign_session::Leave_file()
 
 std::optional<TFile_error> TDesign_session::Save_to(const QString& path)
 {
-    if (auto error = Write_design_file(QFile::encodeName(path).toStdString(), design_)) {
+    if (auto error = Write_design_file(QFile::encodeName(path).toStdString(), Saved())) {
         return error;
     }
     Set_file(path);

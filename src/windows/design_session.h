@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/file_error.h"
+#include "build/build_setup.h"
 #include "calc/converter_topology.h"
 #include "calc/core_entry_mode.h"
+#include "design/saved_design.h"
 #include "evaluation/design.h"
 #include "evaluation/evaluate_design.h"
 #include "input/field_texts.h"
@@ -13,6 +15,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ostrelta {
 
@@ -48,6 +52,23 @@ public:
     // (and not kept: the window does not show it).
     TDesign_report Current_report() const;
 
+    // How the transformer is to be built. A change marks a design that lives
+    // in a file as modified; the calculation's report stands.
+    const TBuild_setup& Build_setup() const { return build_setup_; }
+    void Set_build_setup(const TBuild_setup& setup);
+
+    // The parts picked from the catalogue whose values the fields still hold.
+    TPart_names Part_names() const;
+    // A ring (D, d, h) or a ferrite (Bнас, µ) from the catalogue has just
+    // written `fields`: its name stands while they hold what they hold now.
+    enum class TPart { Core, Material };
+    void Note_picked(TPart part, const std::string& name, const std::vector<TInput_field>& fields);
+    // The setup and the names a design file keeps for the design now in the
+    // fields, which it was just read from: taken without a mark of change.
+    void Take_saved(const TBuild_setup& setup, const TPart_names& parts);
+    // The design with its setup and names, as a design file keeps it.
+    TSaved_design Saved() const { return {design_, build_setup_, Part_names()}; }
+
     // The full name of the design file the design lives in, or an empty text
     // for a design that never touched a file.
     const QString& File() const { return file_; }
@@ -70,11 +91,28 @@ signals:
     void Report_changed();
     // The file or whether the design changed since it was read or written.
     void File_state_changed();
+    // The build setup changed.
+    void Build_setup_changed();
+    // A part's name was noted or dropped.
+    void Parts_changed();
 
 private:
+    // A part and the texts it wrote.
+    struct TPicked {
+        std::string name;
+        std::vector<std::pair<TInput_field, std::string>> texts;
+    };
+
     void Note_change();
+    void Mark_modified();
+    // Drops a part whose field no longer holds what it wrote.
+    void Check_picked(std::optional<TPicked>& picked);
+    std::optional<TPicked> Picked(const std::string& name, const std::vector<TInput_field>& fields) const;
 
     TDesign design_;
+    TBuild_setup build_setup_;
+    std::optional<TPicked> core_;
+    std::optional<TPicked> material_;
     std::optional<TDesign_report> report_;
     QString file_;
     QString last_file_;

@@ -25,6 +25,8 @@ public:
     void Raise_curtain();
     void Lower_curtain();
     bool Curtain_down() const;
+    // The panel that covers the values, for those who watch it come and go.
+    QWidget* Curtain() const { return curtain_; }
 
     // Shows or hides the values of each output in the rows of five.
     void Show_outputs(const std::array<bool, Output_count>& active);

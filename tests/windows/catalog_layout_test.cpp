@@ -23,8 +23,10 @@ namespace ostrelta::testing {
 
 namespace {
 
-// The controls the catalogue added; everything else is the window as it was.
-const QStringList Catalog_controls = {QStringLiteral("Material_button"), QStringLiteral("Core_button")};
+// The controls the catalogue and the build window added; everything else is
+// the window as it was.
+const QStringList Catalog_controls = {QStringLiteral("Material_button"), QStringLiteral("Core_button"),
+                                      QStringLiteral("Build_button")};
 
 bool Is_catalog_control(const QWidget* widget)
 {

@@ -190,7 +190,9 @@ const QStringList Design_action_names = {QStringLiteral("Open_design"), QStringL
 // The catalogue's commands, after a separator below the design commands.
 const QStringList Catalog_action_names = {QStringLiteral("Pick_material"), QStringLiteral("Pick_core"),
                                           QStringLiteral("Find_core")};
-const QStringList Window_menu_names = Design_action_names + Catalog_action_names;
+// The build window's command follows the catalogue's, after a separator.
+const QStringList Window_menu_names =
+    Design_action_names + Catalog_action_names + QStringList{QStringLiteral("Build_window")};
 
 // The names of the entries of the popup menu that is open, which it closes;
 // empty when none is open.
@@ -624,8 +626,8 @@ void TDesign_commands_test::Context_menu_of_an_edit_box()
     const QList<QAction*> actions = menu->actions();
     // The box's own commands first (undo, cut, copy, paste, select all), then
     // a separator and the window's, and a separator between the design
-    // commands and the catalogue's.
-    const qsizetype window_entries = Window_menu_names.size() + 1;
+    // commands and the catalogue's and before the build window's.
+    const qsizetype window_entries = Window_menu_names.size() + 2;
     QVERIFY(actions.size() > window_entries + 1);
     const qsizetype own = actions.size() - window_entries - 1;
     QVERIFY(actions[own]->isSeparator());
@@ -763,9 +765,11 @@ void TDesign_commands_test::Saved_report_is_the_html_report()
     const TDesign design = w->Window().Design();
     const TDesign_report report = Evaluate_design(design);
     const std::string html = file.readAll().toStdString();
-    QVERIFY(html == Report_html(design, report, Window_report_facts(report)));
-    // The worked example's results name the standard wires.
+    QVERIFY(html == Report_html(design, report, w->Window().Report_facts(report)));
+    // The worked example's results name the standard wires, and the report
+    // ends with the build check.
     QVERIFY(html.find(Design_text(TDesign_text::Standard_wires_heading)) != std::string::npos);
+    QVERIFY(html.find(Design_text(TDesign_text::Build_heading)) != std::string::npos);
     QVERIFY(w->Curtain_down());
 }
 

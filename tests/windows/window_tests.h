@@ -6,6 +6,7 @@
 
 namespace ostrelta::testing {
 
+int Run_build_window_test(int argc, char** argv);
 int Run_calculation_window_test(int argc, char** argv);
 int Run_catalog_commands_test(int argc, char** argv);
 int Run_catalog_layout_test(int argc, char** argv);
