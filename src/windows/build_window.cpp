@@ -98,7 +98,7 @@ TBuild_window::TBuild_window(TDesign_session& session, const TResult_group& resu
         curtain->installEventFilter(this);
     }
     Refresh();
-    resize(sizeHint().expandedTo(QSize(980, 600)));
+    resize(sizeHint().expandedTo(QSize(1280, 760)));
 }
 
 void TBuild_window::Create_setup(QVBoxLayout* column)
@@ -304,16 +304,23 @@ void TBuild_window::Refresh()
 
 void TBuild_window::Show_sheet(const TBuild_sheet& sheet)
 {
+    // Two columns: how it is wound and what the outputs give; what it loses
+    // and how hot it runs, with the warnings and the note on the estimates.
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("Build_sheet"));
-    auto* layout = new QVBoxLayout(content);
-    const auto add_group = [&](const std::string& heading) {
+    auto* columns = new QHBoxLayout(content);
+    std::array<QVBoxLayout*, 2> column{new QVBoxLayout, new QVBoxLayout};
+    for (QVBoxLayout* layout : column) {
+        columns->addLayout(layout, 1);
+    }
+    const auto add_group = [&](const std::string& heading, std::size_t in) {
         auto* group = new QGroupBox(QString::fromStdString(heading), content);
-        layout->addWidget(group);
+        column[in]->addWidget(group);
         return group;
     };
-    for (const TSheet_group& sheet_group : sheet.groups) {
-        QGroupBox* group = add_group(sheet_group.heading);
+    for (std::size_t g = 0; g < sheet.groups.size(); ++g) {
+        const TSheet_group& sheet_group = sheet.groups[g];
+        QGroupBox* group = add_group(sheet_group.heading, g < 2 ? 0 : 1);
         auto* grid = new QGridLayout(group);
         grid->setColumnStretch(1, 1);
         int row = 0;
@@ -326,7 +333,7 @@ void TBuild_window::Show_sheet(const TBuild_sheet& sheet)
         }
     }
     if (!sheet.warnings.empty()) {
-        QGroupBox* group = add_group(sheet.warnings_heading);
+        QGroupBox* group = add_group(sheet.warnings_heading, 1);
         group->setObjectName(QStringLiteral("Build_warnings"));
         auto* list = new QVBoxLayout(group);
         for (const std::string& warning : sheet.warnings) {
@@ -335,8 +342,10 @@ void TBuild_window::Show_sheet(const TBuild_sheet& sheet)
     }
     auto* note = Wrapped_label(QString::fromStdString(sheet.estimate_note), content);
     note->setObjectName(QStringLiteral("Build_note"));
-    layout->addWidget(note);
-    layout->addStretch(1);
+    column[1]->addWidget(note);
+    for (QVBoxLayout* layout : column) {
+        layout->addStretch(1);
+    }
     scroll_->setWidget(content);  // the earlier sheet is deleted
     sheet_ = content;
     stack_->setCurrentWidget(scroll_);

@@ -7,8 +7,8 @@
 // (QT_SCALE_FACTOR=2), and on a plain desktop the half-bridge example's
 // report printed to "report.pdf" there (scripts/screenshots turns its first
 // page into a picture); with --lang en before the folder, only the three
-// calculation windows after the worked example, in English, named
-// "en-<converter>-example.png"; or,
+// calculation windows after the worked example and the build window, in
+// English, named "en-<converter>-example.png" and "en-build-window.png"; or,
 // with --show half-bridge|full-bridge|centre-tapped, opens one window to be
 // looked at and used by hand; with --example after the name, the window
 // calculates the worked example at once and closes each message box it
@@ -23,6 +23,7 @@
 #include "app/variants_calculation.h"
 #include "base/language.h"
 #include "catalog/catalog.h"
+#include "windows/build_window.h"
 #include "windows/calculation_window.h"
 #include "windows/calculation_windows.h"
 #include "windows/catalog_chooser.h"
@@ -30,12 +31,14 @@
 #include "windows/catalog_table_dialog.h"
 #include "windows/classic_look.h"
 #include "windows/design_output.h"
+#include "windows/design_session.h"
 #include "windows/message_sink.h"
 #include "windows/result_group.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -102,6 +105,37 @@ bool Picture_window(const QDir& folder, const QString& name)
     window.Calculate();
     saved = Save(window, folder, name + QStringLiteral("-example.png")) && saved;
     return saved;
+}
+
+// The build window beside the half-bridge window after the worked example,
+// its ring and ferrite picked from the catalogue (T 40/24/16 is the
+// catalogue's ring nearest the example's 40 × 25 × 11 mm; its dimensions are
+// written into the fields as the ring's button does).
+bool Picture_build_window(const QDir& folder, const QString& name)
+{
+    TPrinted_messages messages;
+    ostrelta::TBridge_floor window(messages);
+    window.show();
+    window.Fill_example();
+    const QString sizes[] = {QStringLiteral("40"), QStringLiteral("24"), QStringLiteral("16")};
+    const int edits[] = {16, 17, 18};
+    for (int i = 0; i < 3; ++i) {
+        window.findChild<QLineEdit*>(QStringLiteral("Edit2_%1").arg(edits[i]))->setText(sizes[i]);
+    }
+    ostrelta::TDesign_session& session = window.Document();
+    session.Note_picked(
+        ostrelta::TDesign_session::TPart::Core, "T 40/24/16",
+        {ostrelta::TInput_field::D_outer, ostrelta::TInput_field::d_inner, ostrelta::TInput_field::h_height});
+    session.Note_picked(ostrelta::TDesign_session::TPart::Material, "N87",
+                        {ostrelta::TInput_field::B_sat, ostrelta::TInput_field::mu_eff});
+    ostrelta::TBuild_setup setup = session.Build_setup();
+    setup.material = "N87";
+    session.Set_build_setup(setup);
+    window.Calculate();
+    window.Open_build_window();
+    ostrelta::TBuild_window& build = *window.Build_window();
+    build.move(0, 0);
+    return Save(build, folder, name);
 }
 
 // The half-bridge window after the worked example with its context menu
@@ -300,6 +334,7 @@ int main(int argc, char** argv)
         saved = Picture_example<ostrelta::TWith_average_conclusion>(folder,
                                                                     QStringLiteral("en-centre-tapped-example.png")) &&
                 saved;
+        saved = Picture_build_window(folder, QStringLiteral("en-build-window.png")) && saved;
         return saved ? 0 : 1;
     }
     TPrinted_messages messages;
@@ -320,5 +355,6 @@ int main(int argc, char** argv)
     saved = Picture_window<ostrelta::TWith_average_conclusion>(folder, QStringLiteral("centre-tapped")) && saved;
     saved = Picture_context_menu_and_report(folder) && saved;
     saved = Picture_catalog(folder) && saved;
+    saved = Picture_build_window(folder, QStringLiteral("build-window.png")) && saved;
     return saved ? 0 : 1;
 }
