@@ -24,6 +24,7 @@
 #include "cli/report_date.h"
 #include "design/design_file.h"
 #include "design/report_file.h"
+#include "design/separator_swap.h"
 #include "evaluation/evaluate_design.h"
 #include "explore/explorer.h"
 #include "input/locale_separator.h"
@@ -77,13 +78,50 @@ ostrelta::TReport_facts Facts(const ostrelta::TDesign_report& report)
     return facts;
 }
 
+// What a saved design keeps besides its fields: the build setup of this
+// run's --build options, else the opened file's; and the names of the parts
+// the opened file picked, each while the fields it filled hold what they
+// held there.
+ostrelta::TSaved_design Saved(const ostrelta::TCommand_line& command, const ostrelta::TDesign& design,
+                              const std::optional<ostrelta::TSaved_design>& opened)
+{
+    using ostrelta::TInput_field;
+    ostrelta::TSaved_design saved{design, {}, {}};
+    if (opened) {
+        saved.build = opened->build;
+        const ostrelta::TDesign as_opened = ostrelta::With_separator(design, opened->design.separator);
+        const auto same = [&](std::initializer_list<TInput_field> fields) {
+            for (const TInput_field field : fields) {
+                const auto at = static_cast<std::size_t>(ostrelta::Field_index(field));
+                if (as_opened.texts[at] != opened->design.texts[at]) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (same({TInput_field::D_outer, TInput_field::d_inner, TInput_field::h_height})) {
+            saved.parts.core = opened->parts.core;
+        }
+        if (same({TInput_field::B_sat, TInput_field::mu_eff})) {
+            saved.parts.material = opened->parts.material;
+        }
+    }
+    if (command.build || command.build_setup_given) {
+        saved.build = command.build_setup;
+        if (command.design.material) {
+            saved.build.material = command.design.material->name;
+        }
+    }
+    return saved;
+}
+
 // Writes the files asked for; false when one of them could not be written.
 bool Write_files(const ostrelta::TCommand_line& command, const ostrelta::TDesign& design,
-                 const ostrelta::TDesign_report& report)
+                 const ostrelta::TDesign_report& report, const std::optional<ostrelta::TSaved_design>& opened)
 {
     bool written = true;
     if (command.save_file) {
-        if (const auto error = ostrelta::Write_design_file(*command.save_file, design)) {
+        if (const auto error = ostrelta::Write_design_file(*command.save_file, Saved(command, design, opened))) {
             Complain(*error);
             written = false;
         }
@@ -99,7 +137,7 @@ bool Write_files(const ostrelta::TCommand_line& command, const ostrelta::TDesign
     return written;
 }
 
-int Calculate(const ostrelta::TCommand_line& command)
+int Calculate(const ostrelta::TCommand_line& command, const std::optional<ostrelta::TSaved_design>& opened)
 {
     const ostrelta::TDesign request = command.design.Request(command.design.separator);
     const ostrelta::TDesign_report report = ostrelta::Evaluate_design(request);
@@ -130,7 +168,7 @@ int Calculate(const ostrelta::TCommand_line& command)
         }
     }
     Output_flushed();
-    const bool written = Write_files(command, ostrelta::Design_as_calculated(request, report), report);
+    const bool written = Write_files(command, ostrelta::Design_as_calculated(request, report), report, opened);
     return std::cout && written ? ostrelta::Exit_status(report) : ostrelta::Io_exit_status;
 }
 
@@ -277,13 +315,15 @@ int Run(const std::vector<std::string>& arguments)
         command.action == ostrelta::TCli_action::List_materials) {
         return List(command, catalog);
     }
+    std::optional<ostrelta::TSaved_design> opened;
     if (command.design_file) {
-        auto opened = ostrelta::Read_design_file(*command.design_file);
-        if (const auto* error = std::get_if<ostrelta::TFile_error>(&opened)) {
+        auto read = ostrelta::Read_saved_design_file(*command.design_file);
+        if (const auto* error = std::get_if<ostrelta::TFile_error>(&read)) {
             Complain(*error);
             return ostrelta::Bad_design_file_exit_status;
         }
-        ostrelta::Start_from_design(command, std::get<ostrelta::TDesign>(opened));
+        opened = std::get<ostrelta::TSaved_design>(std::move(read));
+        ostrelta::Start_from_design(command, opened->design);
     }
     if (command.action == ostrelta::TCli_action::Batch) {
         return ostrelta::Run_batch(std::cin, std::cout, command.design);
@@ -294,7 +334,7 @@ int Run(const std::vector<std::string>& arguments)
     if (command.action == ostrelta::TCli_action::Explore) {
         return Explore(command, catalog);
     }
-    return Calculate(command);
+    return Calculate(command, opened);
 }
 
 }  // namespace

@@ -455,6 +455,40 @@ TEST_F(DesignFiles, SavingOverTheOpenedFileKeepsTheOverrides)
     }());
 }
 
+// Saving keeps what the opened file holds besides the fields: its build
+// setup unless the command line sets one, and the parts' names while their
+// fields are as the file had them.
+TEST_F(DesignFiles, SavingKeepsTheBuildSetupAndTheNamesThatStillHold)
+{
+    const std::string file = Path("named.ostrelta");
+    TSaved_design named;
+    named.design.separator = ",";
+    named.design.texts = Example_field_texts(",");
+    named.parts = {"T 40/24/16", "N87"};
+    named.build.ambient_C = 55;
+    named.build.outputs[1].rectifier = TRectifier::Centre_tap;
+    ASSERT_EQ(Write_design_file(file, named), std::nullopt);
+    const auto saved_by = [&](std::vector<std::string> arguments) {
+        const std::string copy = Path("copy.ostrelta");
+        arguments.insert(arguments.begin(), {"--design", file, "--save", copy});
+        EXPECT_EQ(Calc(arguments).exit_status, 0);
+        const auto read = Read_saved_design_file(copy);
+        EXPECT_TRUE(std::holds_alternative<TSaved_design>(read));
+        return std::holds_alternative<TSaved_design>(read) ? std::get<TSaved_design>(read) : TSaved_design{};
+    };
+    const TSaved_design same = saved_by({});
+    EXPECT_EQ(same.build, named.build);
+    EXPECT_EQ(same.parts, named.parts);
+    // Another separator is no change of a field.
+    EXPECT_EQ(saved_by({"--separator", "."}).parts, named.parts);
+    // A ring typed over drops the ring's name alone.
+    const TSaved_design other_ring = saved_by({"D_outer=41"});
+    EXPECT_EQ(other_ring.parts.core, std::nullopt);
+    EXPECT_EQ(other_ring.parts.material, named.parts.material);
+    // Options of the build check replace the file's setup.
+    EXPECT_EQ(saved_by({"--ambient", "25"}).build.ambient_C, 25);
+}
+
 // The report file is the library's report of the design, byte for byte, with
 // the date fixed by SOURCE_DATE_EPOCH (2024-05-17), this build's version and
 // the standard wires of the catalogue.
