@@ -67,14 +67,16 @@ struct TNode {
     double number = 0;
     std::string text;
     std::size_t at = 0;  // bytes read when the value was met
-    std::vector<std::pair<std::string, TNode>> members;
-    std::vector<TNode> items;
+    // An object's members: keys[i] names values[i].
+    std::vector<std::string> keys;
+    std::vector<TNode> values;
+    std::vector<TNode> items;  // an array's
 
     const TNode* Member(std::string_view key) const
     {
-        for (const auto& [name, node] : members) {
-            if (name == key) {
-                return &node;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == key) {
+                return &values[i];
             }
         }
         return nullptr;
@@ -180,7 +182,8 @@ private:
             }
             node = &kept.emplace_back(key_, TNode{}).second;
         } else if (open_.back()->kind == TKind::Object) {
-            node = &open_.back()->members.emplace_back(key_, TNode{}).second;
+            open_.back()->keys.push_back(key_);
+            node = &open_.back()->values.emplace_back();
         } else {
             node = &open_.back()->items.emplace_back();
         }
@@ -276,9 +279,9 @@ std::optional<std::string> Read_number(const TNode& node, const std::string& nam
 std::optional<std::string> Unknown_keys(const TNode& node, std::string_view prefix,
                                         std::initializer_list<std::string_view> known, const TRefusal& refuse)
 {
-    for (const auto& [key, value] : node.members) {
-        if (std::find(known.begin(), known.end(), key) == known.end()) {
-            return refuse(TDesign_text::Build_unknown_key, std::string(prefix) + key, value.at);
+    for (std::size_t i = 0; i < node.keys.size(); ++i) {
+        if (std::find(known.begin(), known.end(), node.keys[i]) == known.end()) {
+            return refuse(TDesign_text::Build_unknown_key, std::string(prefix) + node.keys[i], node.values[i].at);
         }
     }
     return std::nullopt;
