@@ -54,6 +54,36 @@ QLabel* Wrapped_label(const QString& text, QWidget* parent)
     return label;
 }
 
+// A group of the results: captions on the left, their values wrapped on the right.
+QGroupBox* Sheet_group(const TSheet_group& lines, QWidget* parent)
+{
+    auto* group = new QGroupBox(QString::fromStdString(lines.heading), parent);
+    auto* grid = new QGridLayout(group);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const TReport_line& line : lines.lines) {
+        auto* caption = new QLabel(QString::fromStdString(line.caption), group);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(Wrapped_label(QString::fromStdString(line.value.value_or(std::string())), group), row, 1);
+        ++row;
+    }
+    return group;
+}
+
+QGroupBox* Warnings_group(const TBuild_sheet& sheet, QWidget* parent)
+{
+    auto* group = new QGroupBox(QString::fromStdString(sheet.warnings_heading), parent);
+    group->setObjectName(QStringLiteral("Build_warnings"));
+    auto* list = new QGridLayout(group);
+    list->setColumnStretch(0, 1);
+    int row = 0;
+    for (const std::string& warning : sheet.warnings) {
+        list->addWidget(Wrapped_label(QString::fromStdString(warning), group), row++, 0);
+    }
+    return group;
+}
+
 }  // namespace
 
 TBuild_window::TBuild_window(TDesign_session& session, const TResult_group& results,
@@ -306,46 +336,24 @@ void TBuild_window::Show_sheet(const TBuild_sheet& sheet)
 {
     // Two columns: how it is wound and what the outputs give; what it loses
     // and how hot it runs, with the warnings and the note on the estimates.
-    auto* content = new QWidget;
+    auto* content = new QWidget(scroll_);
     content->setObjectName(QStringLiteral("Build_sheet"));
     auto* columns = new QHBoxLayout(content);
-    std::array<QVBoxLayout*, 2> column{new QVBoxLayout, new QVBoxLayout};
-    for (QVBoxLayout* layout : column) {
-        columns->addLayout(layout, 1);
-    }
-    const auto add_group = [&](const std::string& heading, std::size_t in) {
-        auto* group = new QGroupBox(QString::fromStdString(heading), content);
-        column[in]->addWidget(group);
-        return group;
-    };
+    auto* first = new QVBoxLayout;
+    auto* second = new QVBoxLayout;
+    columns->addLayout(first, 1);
+    columns->addLayout(second, 1);
     for (std::size_t g = 0; g < sheet.groups.size(); ++g) {
-        const TSheet_group& sheet_group = sheet.groups[g];
-        QGroupBox* group = add_group(sheet_group.heading, g < 2 ? 0 : 1);
-        auto* grid = new QGridLayout(group);
-        grid->setColumnStretch(1, 1);
-        int row = 0;
-        for (const TReport_line& line : sheet_group.lines) {
-            auto* caption = new QLabel(QString::fromStdString(line.caption), group);
-            caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            grid->addWidget(caption, row, 0);
-            grid->addWidget(Wrapped_label(QString::fromStdString(line.value.value_or(std::string())), group), row, 1);
-            ++row;
-        }
+        (g < 2 ? first : second)->addWidget(Sheet_group(sheet.groups[g], content));
     }
     if (!sheet.warnings.empty()) {
-        QGroupBox* group = add_group(sheet.warnings_heading, 1);
-        group->setObjectName(QStringLiteral("Build_warnings"));
-        auto* list = new QVBoxLayout(group);
-        for (const std::string& warning : sheet.warnings) {
-            list->addWidget(Wrapped_label(QString::fromStdString(warning), group));
-        }
+        second->addWidget(Warnings_group(sheet, content));
     }
     auto* note = Wrapped_label(QString::fromStdString(sheet.estimate_note), content);
     note->setObjectName(QStringLiteral("Build_note"));
-    column[1]->addWidget(note);
-    for (QVBoxLayout* layout : column) {
-        layout->addStretch(1);
-    }
+    second->addWidget(note);
+    first->addStretch(1);
+    second->addStretch(1);
     scroll_->setWidget(content);  // the earlier sheet is deleted
     sheet_ = content;
     stack_->setCurrentWidget(scroll_);

@@ -8,6 +8,7 @@
 #include "window_test_fixture.h"
 #include "window_tests.h"
 #include "windows/build_window.h"
+#include "windows/design_output.h"
 #include "windows/design_session.h"
 #include "windows/result_group.h"
 #include "windows/window_texts.h"
@@ -23,7 +24,9 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QUrl>
 
 #include <cmath>
 #include <memory>
@@ -61,6 +64,7 @@ private slots:
     void Setup_change_checks_anew_and_marks_the_file();
     void Names_the_parts_picked();
     void Design_file_keeps_setup_and_names();
+    void Printed_report_draws_the_ring();
 
 private:
     std::unique_ptr<TModal_guard> guard_;
@@ -285,6 +289,25 @@ void TBuild_window_test::Design_file_keeps_setup_and_names()
     w.Window().Open_design_file(plain);
     QCOMPARE(w.Window().Document().Build_setup(), TBuild_setup{});
     QCOMPARE(w.Window().Document().Part_names(), TPart_names{});
+}
+
+// The printed report ends with the build check, its drawings (the schematic
+// and the wound ring) given to Qt's document as pictures.
+void TBuild_window_test::Printed_report_draws_the_ring()
+{
+    TWindow_under_test w(TConverter_topology::Bridge_floor);
+    Calculate_example(w);
+    const TDesign_report report = w.Window().Document().Current_report();
+    const std::unique_ptr<QTextDocument> document =
+        Report_document(w.Window().Design(), report, w.Window().Report_facts(report));
+    QVERIFY(!document->toHtml().contains(QLatin1String("<svg")));
+    for (int picture = 1; picture <= 2; ++picture) {
+        const QVariant image = document->resource(QTextDocument::ImageResource,
+                                                  QUrl(QStringLiteral("ostrelta-report:picture-%1.png").arg(picture)));
+        QVERIFY(image.canConvert<QImage>() && !image.value<QImage>().isNull());
+    }
+    QVERIFY(document->toPlainText().contains(
+        QString::fromStdString(std::string(Design_text(TDesign_text::Build_heading)))));
 }
 
 int Run_build_window_test(int argc, char** argv)
