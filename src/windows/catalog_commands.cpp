@@ -150,7 +150,10 @@ void TCatalog_commands::Pick_material()
             if (material.Has_mu_initial()) {
                 filled.push_back(TInput_field::mu_eff);
             }
-            pick_listener_(false, material.name, filled);
+            // A ferrite that filled no field is not what the fields hold.
+            if (!filled.empty()) {
+                pick_listener_(false, material.name, filled);
+            }
         }
         // A value the source does not give leaves its field as it was; the status bar says so.
         auto* status_bar = window_->findChild<QStatusBar*>();
