@@ -2,6 +2,7 @@
 
 #include "catalog/core_finder.h"
 #include "evaluation/evaluate_design.h"
+#include "input/field_reading.h"
 #include "windows/catalog_chooser.h"
 #include "windows/catalog_tables.h"
 #include "windows/command_guard.h"
@@ -15,6 +16,7 @@
 #include <QToolButton>
 
 #include <utility>
+#include <variant>
 
 namespace ostrelta {
 
@@ -46,6 +48,18 @@ QToolButton* Small_button(QWidget* parent, const char* name, TWindow_text hint, 
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(place);
     return button;
+}
+
+// The permeability in the field µэфф, typed or from a ferrite picked, when
+// the field holds one the calculation would take; none otherwise.
+std::optional<double> Permeability(const TDesign& design)
+{
+    const std::size_t field = static_cast<std::size_t>(Field_index(TInput_field::mu_eff));
+    const TField_reading reading = Read_field(TInput_field::mu_eff, design.texts.at(field), design.separator);
+    if (const float* mu = std::get_if<float>(&reading); mu != nullptr && *mu > 0) {
+        return *mu;
+    }
+    return std::nullopt;
 }
 
 // The wait cursor while the rings are tried.
@@ -139,8 +153,9 @@ void TCatalog_commands::Pick_material()
 {
     const TCatalog& catalog = Catalog();
     const TDesign design = design_();
-    if (const auto row = chooser_->Choose(window_, Material_table(catalog.materials, design.separator))) {
-        const TFerrite_material& material = catalog.materials.at(static_cast<std::size_t>(*row));
+    const TCatalog_listing table = Material_table(catalog.materials, design.separator);
+    if (const auto row = chooser_->Choose(window_, table)) {
+        const TFerrite_material& material = catalog.materials.at(table.Entry(*row));
         fill_(With_material(design, material));
         if (pick_listener_) {
             std::vector<TInput_field> filled;
@@ -169,8 +184,9 @@ void TCatalog_commands::Pick_core()
 {
     const TCatalog& catalog = Catalog();
     const TDesign design = design_();
-    if (const auto row = chooser_->Choose(window_, Core_table(catalog.cores, design.separator))) {
-        const TCore_ring& core = catalog.cores.at(static_cast<std::size_t>(*row));
+    const TCatalog_listing table = Core_table(catalog.cores, design.separator, Permeability(design));
+    if (const auto row = chooser_->Choose(window_, table)) {
+        const TCore_ring& core = catalog.cores.at(table.Entry(*row));
         fill_(With_core(design, core));
         Note_core(core.name);
     }
@@ -194,8 +210,9 @@ void TCatalog_commands::Find_core()
         messages_.Show_message(window_, Window_text(TWindow_text::Finder_found_nothing));
         return;
     }
-    if (const auto row = chooser_->Choose(window_, Candidate_table(candidates, design.separator))) {
-        const TCore_ring& core = candidates.at(static_cast<std::size_t>(*row)).core;
+    const TCatalog_listing table = Candidate_table(candidates, design.separator);
+    if (const auto row = chooser_->Choose(window_, table)) {
+        const TCore_ring& core = candidates.at(table.Entry(*row)).core;
         fill_(With_core(design, core));
         Note_core(core.name);
     }

@@ -5,12 +5,15 @@
 #include "windows/window_texts.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -35,12 +38,13 @@ QString Search_key(const QString& text)
     return QString::fromUcs4(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-QString Row_search_key(const std::vector<TCatalog_listing::TCell>& row)
+QString Row_search_key(const std::vector<TCatalog_listing::TCell>& row, const QString& note)
 {
     QStringList texts;
     for (const TCatalog_listing::TCell& cell : row) {
         texts << cell.text << cell.tip;
     }
+    texts << note;
     // A character no name holds, so that a text typed does not match across two cells.
     return Search_key(texts.join(QChar(0x1F)));
 }
@@ -54,6 +58,39 @@ QStandardItem* Item(const TCatalog_listing::TCell& cell)
     return item;
 }
 
+// No column wider than this, in average character widths: a longer text is
+// cut short, and its hint has it whole.
+constexpr int Widest_column_chars = 40;
+
+// A line of text cut short with "…" to the width it is given, whole in its hint.
+class TElided_label final : public QLabel {
+public:
+    explicit TElided_label(QWidget* parent) : QLabel(parent)
+    {
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
+    void Set_whole_text(const QString& text)
+    {
+        whole_ = text;
+        setToolTip(text);
+        Elide();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        Elide();
+    }
+
+private:
+    void Elide() { setText(fontMetrics().elidedText(whole_, Qt::ElideMiddle, std::max(0, contentsRect().width()))); }
+
+    QString whole_;
+};
+
 }  // namespace
 
 TCatalog_table_dialog::TCatalog_table_dialog(const TCatalog_listing& table, QWidget* parent) : QDialog(parent)
@@ -66,21 +103,26 @@ TCatalog_table_dialog::TCatalog_table_dialog(const TCatalog_listing& table, QWid
     Create_filter();
     Create_view();
     Create_buttons();
+    note_ = new TElided_label(this);
+    note_->setObjectName(QStringLiteral("Catalog_note"));
+    notes_ = table.notes;
     Lay_out();
     Update_choose_button();
+    Show_note();
 }
 
 void TCatalog_table_dialog::Create_model(const TCatalog_listing& table)
 {
     model_ = new QStandardItemModel(0, static_cast<int>(table.headers.size()), this);
     model_->setHorizontalHeaderLabels(table.headers);
-    for (const auto& row : table.rows) {
+    for (std::size_t index = 0; index < table.rows.size(); ++index) {
+        const auto& row = table.rows[index];
         QList<QStandardItem*> items;
         for (const TCatalog_listing::TCell& cell : row) {
             items << Item(cell);
         }
         if (!items.isEmpty()) {
-            items.front()->setData(Row_search_key(row), Search_role);
+            items.front()->setData(Row_search_key(row, table.Note(static_cast<int>(index))), Search_role);
         }
         model_->appendRow(items);
     }
@@ -125,9 +167,18 @@ void TCatalog_table_dialog::Create_view()
     view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     view_->setSortingEnabled(true);
     view_->horizontalHeader()->setStretchLastSection(true);
+    view_->setTextElideMode(Qt::ElideRight);
+    view_->setWordWrap(false);
     view_->resizeColumnsToContents();
+    const int widest = view_->fontMetrics().averageCharWidth() * Widest_column_chars;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        view_->setColumnWidth(column, std::min(view_->columnWidth(column), widest));
+    }
     connect(view_, &QTableView::activated, this, [this] { accept(); });
-    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { Update_choose_button(); });
+    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        Update_choose_button();
+        Show_note();
+    });
 }
 
 void TCatalog_table_dialog::Create_buttons()
@@ -152,13 +203,36 @@ void TCatalog_table_dialog::Lay_out()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filter_row);
     layout->addWidget(view_);
+    layout->addWidget(note_);
     layout->addWidget(buttons_);
-    // Wide enough for every column, within reason.
+    Fit_to_screen();
+}
+
+void TCatalog_table_dialog::Fit_to_screen()
+{
     int width = 0;
     for (int column = 0; column < model_->columnCount(); ++column) {
         width += view_->columnWidth(column);
     }
-    resize(std::clamp(width + 40, 480, 1000), 420);
+    const QSize wanted(std::clamp(width + 40, 480, 1000), 420);
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        resize(wanted);
+        return;
+    }
+    // Room for the window's frame and title bar, which the window manager adds.
+    const QSize frame(16, 48);
+    const QSize room = screen->availableGeometry().size() - frame;
+    setMaximumSize(room);
+    resize(wanted.boundedTo(room));
+}
+
+void TCatalog_table_dialog::Show_note()
+{
+    const std::optional<int> row = Chosen_row();
+    auto* note = static_cast<TElided_label*>(note_);
+    note->Set_whole_text(row && static_cast<std::size_t>(*row) < notes_.size() ? notes_[static_cast<std::size_t>(*row)]
+                                                                               : QString());
 }
 
 std::optional<int> TCatalog_table_dialog::Chosen_row() const

@@ -2,12 +2,14 @@
 
 #include "calc/calculation_message.h"
 #include "calc/format_fixed.h"
+#include "catalog/ring_figures.h"
 #include "catalog/standard_wire.h"
 #include "windows/classic_window.h"
 #include "windows/window_texts.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ostrelta {
@@ -71,6 +73,19 @@ TCell Loss_data_cell(TLoss_data status)
     return {text, text, {}};
 }
 
+// A figure with `digits` significant digits, in fixed notation, with the separator.
+TCell Significant_cell(double value, int digits, const std::string& separator)
+{
+    const int magnitude = value > 0 ? static_cast<int>(std::floor(std::log10(value))) : 0;
+    const int decimals = std::max(0, digits - 1 - magnitude);
+    return Number_cell(Number_text(QString::number(value, 'f', decimals).toStdString(), separator), value);
+}
+
+QString Source_note(const std::string& source)
+{
+    return Window_text(TWindow_text::Catalog_source_line).arg(QString::fromStdString(source));
+}
+
 QString Dimensions(const TCore_ring& ring, const std::string& separator)
 {
     return Window_text(TWindow_text::Dimensions_text)
@@ -82,6 +97,17 @@ QString Dimensions(const TCore_ring& ring, const std::string& separator)
 double Margin_pct(const TDesign_results& results)
 {
     return (static_cast<double>(results.P_overall) / static_cast<double>(results.P_used) - 1.0) * 100.0;
+}
+
+// d1 to three decimals, rounded up: d1 is the least diameter the wire may
+// have, so the text shown is never below it, and the standard wire beside it
+// (the thinnest at or above d1) is the thinnest at or above the text. The
+// thousandth of a thousandth taken off keeps a diameter that is a decimal
+// of three places in float (0.56 is 0.560000002) at its own text.
+TCell Diameter_cell(float d1, const std::string& separator)
+{
+    const double rounded_up = std::ceil(static_cast<double>(d1) * 1000 - 1e-3) / 1000;
+    return Number_cell(Number_text(QString::number(rounded_up, 'f', 3).toStdString(), separator), d1);
 }
 
 TCell Standard_wire_cell(float d1, const std::string& separator)
@@ -124,38 +150,60 @@ TCatalog_listing Material_table(const std::vector<TFerrite_material>& materials,
     TCatalog_listing table{
         QStringLiteral("Material_dialog"),
         Window_text(TWindow_text::Material_dialog_title),
-        Headers({TWindow_text::Column_name, TWindow_text::Column_maker, TWindow_text::Column_B_sat_100,
-                 TWindow_text::Column_B_sat_25, TWindow_text::Column_mu, TWindow_text::Column_curie,
-                 TWindow_text::Column_loss_data, TWindow_text::Column_source}),
+        Headers({TWindow_text::Column_maker, TWindow_text::Column_name, TWindow_text::Column_B_sat_25,
+                 TWindow_text::Column_B_sat_100, TWindow_text::Column_mu, TWindow_text::Column_curie,
+                 TWindow_text::Column_loss_data}),
+        {},
+        {},
         {}};
     for (const TFerrite_material& material : materials) {
-        table.rows.push_back({Text_cell(material.name), Text_cell(material.maker),
-                              Catalog_value_cell(material.B_sat_text, material.B_sat, separator),
+        table.rows.push_back({Text_cell(material.maker), Text_cell(material.name),
                               Optional_cell(material.B_sat_25C, separator),
+                              Catalog_value_cell(material.B_sat_text, material.B_sat, separator),
                               Catalog_value_cell(material.mu_initial_text, material.mu_initial, separator),
-                              Optional_cell(material.curie_C, separator), Loss_data_cell(material.loss_data),
-                              Text_cell(material.source)});
+                              Optional_cell(material.curie_C, separator), Loss_data_cell(material.loss_data)});
+        table.notes.push_back(Source_note(material.source));
     }
     return table;
 }
 
-TCatalog_listing Core_table(const std::vector<TCore_ring>& cores, const std::string& separator)
+// Sc, So and lср to three significant digits, Ve too; AL to the nH.
+TCatalog_listing Core_table(const std::vector<TCore_ring>& cores, const std::string& separator,
+                            std::optional<double> mu)
 {
-    TCatalog_listing table{QStringLiteral("Core_dialog"),
-                           Window_text(TWindow_text::Core_dialog_title),
-                           Headers({TWindow_text::Column_name, TWindow_text::Column_D, TWindow_text::Column_d,
-                                    TWindow_text::Column_h, TWindow_text::Column_source}),
-                           {}};
-    for (const TCore_ring& ring : cores) {
+    TCatalog_listing table{
+        QStringLiteral("Core_dialog"),
+        Window_text(TWindow_text::Core_dialog_title),
+        Headers({TWindow_text::Column_name, TWindow_text::Column_dimensions, TWindow_text::Column_S_core,
+                 TWindow_text::Column_S_window, TWindow_text::Column_l_mean, TWindow_text::Column_V_e}),
+        {},
+        {},
+        {}};
+    if (mu) {
+        table.headers << Window_text(TWindow_text::Column_AL)
+                             .arg(Number_text(QString::number(*mu, 'g', 6).toStdString(), separator));
+    }
+    table.entries = Rings_by_size(cores);
+    for (std::size_t rank = 0; rank < table.entries.size(); ++rank) {
+        const TCore_ring& ring = cores[table.entries[rank]];
         TCell name = Text_cell(ring.name);
-        name.tip = QString::fromStdString(ring.name);
+        name.tip = name.text;
         for (const std::string& alias : ring.aliases) {
             name.tip += QStringLiteral(", ") + QString::fromStdString(alias);
         }
-        table.rows.push_back({name, Number_cell(Number_text(ring.D_outer_text, separator), ring.D_outer),
-                              Number_cell(Number_text(ring.d_inner_text, separator), ring.d_inner),
-                              Number_cell(Number_text(ring.h_height_text, separator), ring.h_height),
-                              Text_cell(ring.source)});
+        const TRing_figures figures = Ring_figures(ring);
+        std::vector<TCell> row = {
+            name,
+            // The dimensions sort as the rows first come: by D, d, then h.
+            Number_cell(Dimensions(ring, separator), static_cast<double>(rank)),
+            Significant_cell(figures.S_core_cm2, 3, separator), Significant_cell(figures.S_window_cm2, 3, separator),
+            Significant_cell(figures.l_mean_cm, 3, separator), Significant_cell(figures.V_e_cm3, 3, separator)};
+        if (mu) {
+            const double factor = Inductance_factor_nH(figures, *mu);
+            row.push_back(Number_cell(QString::number(factor, 'f', 0), factor));
+        }
+        table.rows.push_back(std::move(row));
+        table.notes.push_back(Source_note(ring.source));
     }
     return table;
 }
@@ -165,9 +213,11 @@ TCatalog_listing Candidate_table(const std::vector<TCore_candidate>& candidates,
     TCatalog_listing table{
         QStringLiteral("Finder_dialog"),
         Window_text(TWindow_text::Finder_dialog_title),
-        Headers({TWindow_text::Column_name, TWindow_text::Column_dimensions, TWindow_text::Column_P_overall,
-                 TWindow_text::Column_margin, TWindow_text::Column_w1, TWindow_text::Column_d1,
-                 TWindow_text::Column_standard_wire, TWindow_text::Column_warnings}),
+        Headers({TWindow_text::Column_name, TWindow_text::Column_dimensions, TWindow_text::Column_V_e,
+                 TWindow_text::Column_P_overall, TWindow_text::Column_margin, TWindow_text::Column_w1,
+                 TWindow_text::Column_d1, TWindow_text::Column_standard_wire, TWindow_text::Column_warnings}),
+        {},
+        {},
         {}};
     for (const TCore_candidate& candidate : candidates) {
         const TDesign_results& results = candidate.report.outcome->results;
@@ -177,10 +227,12 @@ TCatalog_listing Candidate_table(const std::vector<TCore_candidate>& candidates,
         table.rows.push_back(
             {Text_cell(candidate.core.name),
              Number_cell(Dimensions(candidate.core, separator), candidate.core.Volume()),
+             Significant_cell(Ring_figures(candidate.core).V_e_cm3, 3, separator),
              Number_cell(text(TResult_row::P_overall), results.P_overall),
              Number_cell(QString::fromStdString(Format_fixed(static_cast<float>(margin), 10, 1, separator)), margin),
-             Number_cell(text(TResult_row::w1), results.w1), Number_cell(text(TResult_row::d1), results.d1),
+             Number_cell(text(TResult_row::w1), results.w1), Diameter_cell(results.d1, separator),
              Standard_wire_cell(results.d1, separator), Warnings_cell(candidate.report.outcome->warnings)});
+        table.notes.push_back(Source_note(candidate.core.source));
     }
     return table;
 }

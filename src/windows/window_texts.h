@@ -78,6 +78,16 @@ enum class TWindow_text {
     Column_d1,
     Column_standard_wire,
     Column_warnings,
+    Column_S_core,
+    Column_S_window,
+    Column_l_mean,
+    Column_V_e,
+    // The inductance factor of a ring with the permeability in the fields.
+    Column_AL,
+    // Where the row chosen in a catalogue dialog comes from, below the table.
+    Catalog_source_line,
+    // A command's hint with its keyboard shortcuts.
+    Shortcut_hint,
     Warning_margin_low,
     Warning_triangular_current,
     Standard_wire_with_awg,

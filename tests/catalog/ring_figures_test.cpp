@@ -56,8 +56,7 @@ TEST_P(RingFigures, AreTheRectangularSectionModel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rings, RingFigures,
-                         ::testing::Values(TFigures_case{"K40x25x11", 40, 25, 11, 0.825, 4.908739, 10.210176,
-                                                         8.423395},
+                         ::testing::Values(TFigures_case{"K40x25x11", 40, 25, 11, 0.825, 4.908739, 10.210176, 8.423395},
                                            TFigures_case{"K10x6x3", 10, 6, 3, 0.06, 0.282743, 2.513274, 0.150796},
                                            TFigures_case{"T 20/10/7.5", 20, 10, 7.5F, 0.375, 0.785398, 4.712389,
                                                          1.767146}));

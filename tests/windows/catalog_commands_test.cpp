@@ -5,6 +5,7 @@
 
 #include "catalog/catalog.h"
 #include "catalog/core_finder.h"
+#include "catalog/standard_wire.h"
 #include "input/design_fields_reader.h"
 #include "input/locale_separator.h"
 #include "window_test_fixture.h"
@@ -48,11 +49,18 @@ public:
     std::vector<TCatalog_listing> tables;
 };
 
-// The row whose first cell reads `name`.
+// The column headed `header`.
+qsizetype Column(const TCatalog_listing& table, TWindow_text header)
+{
+    return table.headers.indexOf(Window_text(header));
+}
+
+// The row whose name reads `name`.
 std::optional<int> Row_named(const TCatalog_listing& table, const QString& name)
 {
+    const auto column = static_cast<std::size_t>(Column(table, TWindow_text::Column_name));
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        if (table.rows[row].front().text == name) {
+        if (table.rows[row].at(column).text == name) {
             return static_cast<int>(row);
         }
     }
@@ -129,6 +137,8 @@ private slots:
     void Cancelled_pick_changes_nothing();
     void Ring_fills_the_dimensions_in_toroidal_entry_data();
     void Ring_fills_the_dimensions_in_toroidal_entry();
+    void Ring_table_lists_the_rings_by_size_with_their_figures_data();
+    void Ring_table_lists_the_rings_by_size_with_their_figures();
     void Finder_lists_the_rings_smallest_first_data() { Add_topologies(); }
     void Finder_lists_the_rings_smallest_first();
     void Finder_tells_a_rejected_field_data();
@@ -171,19 +181,27 @@ void TCatalog_commands_test::Material_table_lists_each_ferrite()
     c.Action("Pick_material")->trigger();
     QCOMPARE(c.chooser.tables.size(), 1u);
     const TCatalog_listing& table = c.chooser.tables.front();
-    QCOMPARE(table.headers.size(), 8);
+    // Maker, name, Bнас at 25 and 100 °C, µi, Curie point, loss data; the source is each row's note.
+    QCOMPARE(table.headers,
+             (QStringList{Window_text(TWindow_text::Column_maker), Window_text(TWindow_text::Column_name),
+                          Window_text(TWindow_text::Column_B_sat_25), Window_text(TWindow_text::Column_B_sat_100),
+                          Window_text(TWindow_text::Column_mu), Window_text(TWindow_text::Column_curie),
+                          Window_text(TWindow_text::Column_loss_data)}));
     QCOMPARE(table.rows.size(), 3u);
     const auto& n87 = table.rows[0];
-    QCOMPARE(n87[1].text, QStringLiteral("TDK"));
-    QCOMPARE(n87[2].text, Separated("0,39"));
-    QCOMPARE(n87[3].text, Separated("0,49"));
+    QCOMPARE(n87[0].text, QStringLiteral("TDK"));
+    QCOMPARE(n87[1].text, QStringLiteral("N87"));
+    QCOMPARE(n87[2].text, Separated("0,49"));
+    QCOMPARE(n87[3].text, Separated("0,39"));
     QCOMPARE(n87[4].text, QStringLiteral("2200"));
     QCOMPARE(n87[5].text, QStringLiteral("210"));
     QCOMPARE(n87[6].text, Window_text(TWindow_text::Loss_data_checked));
-    QCOMPARE(n87[7].text, QStringLiteral("pdf-n87"));
+    QCOMPARE(table.notes.size(), 3u);
+    QCOMPARE(table.Note(0), Window_text(TWindow_text::Catalog_source_line).arg(QStringLiteral("pdf-n87")));
+    QCOMPARE(table.Note(1), Window_text(TWindow_text::Catalog_source_line).arg(QStringLiteral("ГОСТ")));
     // Numbers sort as numbers; a value the source does not give shows a dash.
     QCOMPARE(n87[4].sort_key.toDouble(), 2200.0);
-    QCOMPARE(table.rows[1][3].text, Window_text(TWindow_text::Value_missing));
+    QCOMPARE(table.rows[1][2].text, Window_text(TWindow_text::Value_missing));
     QCOMPARE(table.rows[1][5].text, Window_text(TWindow_text::Value_missing));
     QCOMPARE(table.rows[1][6].text, Window_text(TWindow_text::Loss_data_none));
     QCOMPARE(table.rows[2][4].text, Window_text(TWindow_text::Value_missing));
@@ -276,6 +294,65 @@ void TCatalog_commands_test::Ring_fills_the_dimensions_in_toroidal_entry()
     QCOMPARE(QApplication::focusWidget(), c.w.Edit(mode == TCore_entry_mode::Manual ? 16 : 17));
 }
 
+void TCatalog_commands_test::Ring_table_lists_the_rings_by_size_with_their_figures_data()
+{
+    QTest::addColumn<QString>("mu");
+    QTest::addColumn<QString>("al");  // AL of К40×25×11, none without a permeability
+    // AL = 4π · µ · Sc / lср = 4π · 2000 · 0.825 cm² / 10.21 cm = 2031 nH.
+    QTest::newRow("µ typed") << QStringLiteral("2000") << QStringLiteral("2031");
+    QTest::newRow("µ of another ferrite") << QStringLiteral("1000") << QStringLiteral("1015");
+    QTest::newRow("no µ") << QString() << QString();
+    QTest::newRow("µ not a number") << QStringLiteral("abc") << QString();
+}
+
+void TCatalog_commands_test::Ring_table_lists_the_rings_by_size_with_their_figures()
+{
+    QFETCH(QString, mu);
+    QFETCH(QString, al);
+    TCatalog_window c(TConverter_topology::Bridge);
+    c.w.Window().Fill_example();
+    c.w.Edit(4)->setText(mu);
+    c.chooser.answer = [](const TCatalog_listing& table) { return Row_named(table, QStringLiteral("К40×25×11")); };
+
+    c.Action("Pick_core")->trigger();
+
+    QCOMPARE(c.chooser.tables.size(), 1u);
+    const TCatalog_listing& table = c.chooser.tables.front();
+    QStringList headers{Window_text(TWindow_text::Column_name),   Window_text(TWindow_text::Column_dimensions),
+                        Window_text(TWindow_text::Column_S_core), Window_text(TWindow_text::Column_S_window),
+                        Window_text(TWindow_text::Column_l_mean), Window_text(TWindow_text::Column_V_e)};
+    if (!al.isEmpty()) {
+        headers << Window_text(TWindow_text::Column_AL).arg(mu);
+    }
+    QCOMPARE(table.headers, headers);
+    // By size, not in the catalogue's order; each row's source is its note.
+    QStringList names;
+    for (const auto& row : table.rows) {
+        names << row.front().text;
+    }
+    QCOMPARE(names,
+             (QStringList{QStringLiteral("T 2.5/1.5/1"), QStringLiteral("T 20/10/7.5"), QStringLiteral("К40×25×11")}));
+    QCOMPARE(table.Note(2), Window_text(TWindow_text::Catalog_source_line).arg(QStringLiteral("ГОСТ")));
+    QCOMPARE(table.Note(0), Window_text(TWindow_text::Catalog_source_line).arg(QStringLiteral("MAS")));
+    // Sc = 7.5 · 11 mm², So = π · 25²/4 mm², lср = π · 32.5 mm, Ve = Sc · lср.
+    QStringList k40;
+    for (const auto& cell : table.rows[2]) {
+        k40 << cell.text;
+    }
+    QStringList expected{
+        QStringLiteral("К40×25×11"), Window_text(TWindow_text::Dimensions_text).arg(40).arg(25).arg(11),
+        Separated("0,825"),          Separated("4,91"),
+        Separated("10,2"),           Separated("8,42")};
+    if (!al.isEmpty()) {
+        expected << al;
+    }
+    QCOMPARE(k40, expected);
+    // The row chosen is the ring of that name, wherever the catalogue holds it.
+    QCOMPARE(c.w.Edit(16)->text(), QStringLiteral("40"));
+    QCOMPARE(c.w.Edit(17)->text(), QStringLiteral("25"));
+    QCOMPARE(c.w.Edit(18)->text(), QStringLiteral("11"));
+}
+
 void TCatalog_commands_test::Finder_lists_the_rings_smallest_first()
 {
     QFETCH(TConverter_topology, topology);
@@ -288,19 +365,34 @@ void TCatalog_commands_test::Finder_lists_the_rings_smallest_first()
     QVERIFY(c.w.Messages().empty());
     QCOMPARE(c.chooser.tables.size(), 1u);
     const TCatalog_listing& table = c.chooser.tables.front();
-    QCOMPARE(table.headers.size(), 8);
+    QCOMPARE(table.headers.size(), 9);
+    QCOMPARE(table.headers[2], Window_text(TWindow_text::Column_V_e));
     QVERIFY(table.rows.size() > 1);
+    QCOMPARE(table.notes.size(), table.rows.size());
     const TCatalog catalog = Shipped_catalog();
     double volume = 0;
+    const QString separator = QString::fromStdString(Locale_decimal_separator());
     for (const auto& row : table.rows) {
         const TCore_ring* ring = catalog.Core(row.front().text.toStdString());
         QVERIFY2(ring != nullptr, qPrintable(row.front().text));
         QVERIFY2(ring->Volume() >= volume, qPrintable(row.front().text));
         volume = ring->Volume();
+        // The volume in cm³, to three significant digits.
+        QVERIFY2(std::abs(QString(row[2].text).replace(separator, QStringLiteral(".")).toDouble() / (volume / 1000) -
+                          1) < 0.01,
+                 qPrintable(row[2].text));
         // Each ring has room to spare over the power used, and the standard
         // wire is no thinner than the one calculated.
-        QVERIFY2(row[3].sort_key.toDouble() >= 0, qPrintable(row[3].text));
-        QVERIFY2(row[6].sort_key.toDouble() >= row[5].sort_key.toDouble(), qPrintable(row[6].text));
+        QVERIFY2(row[4].sort_key.toDouble() >= 0, qPrintable(row[4].text));
+        QVERIFY2(row[7].sort_key.toDouble() >= row[6].sort_key.toDouble(), qPrintable(row[7].text));
+        // d1 is shown to three decimals, never below its value, and the
+        // standard wire beside it is the one for the d1 shown: they cannot
+        // look contradictory.
+        const QString d1 = QString(row[6].text).replace(separator, QStringLiteral("."));
+        QCOMPARE(d1.size() - d1.indexOf(QLatin1Char('.')), 4);
+        QVERIFY2(d1.toDouble() >= row[6].sort_key.toDouble() - 1e-6, qPrintable(d1));
+        const auto wire = Standard_wire_for(d1.toFloat());
+        QVERIFY2(wire && std::abs(wire->iec_diameter - row[7].sort_key.toDouble()) < 1e-6, qPrintable(row[7].text));
     }
 
     // The first ring went into the fields, and the window calculates on it
@@ -315,9 +407,8 @@ void TCatalog_commands_test::Finder_lists_the_rings_smallest_first()
     QVERIFY(c.w.Curtain_down());
     c.w.Window().Calculate();
     QVERIFY(!c.w.Curtain_down());
-    QCOMPARE(c.w.Label(24)->text(), table.rows.front()[2].text);  // Pгаб
-    QCOMPARE(c.w.Label(30)->text(), table.rows.front()[4].text);  // w1
-    QCOMPARE(c.w.Label(32)->text(), table.rows.front()[5].text);  // d1
+    QCOMPARE(c.w.Label(24)->text(), table.rows.front()[3].text);  // Pгаб
+    QCOMPARE(c.w.Label(30)->text(), table.rows.front()[5].text);  // w1
     const auto number = [&](int label) {
         return c.w.Label(label)
             ->text()
@@ -325,8 +416,10 @@ void TCatalog_commands_test::Finder_lists_the_rings_smallest_first()
             .toDouble();
     };
     const double margin = (number(24) / number(23) - 1) * 100;  // Pгаб over Pисп
-    QVERIFY2(std::abs(table.rows.front()[3].sort_key.toDouble() - margin) < 0.5,
-             qPrintable(table.rows.front()[3].text));
+    QVERIFY2(std::abs(table.rows.front()[4].sort_key.toDouble() - margin) < 0.5,
+             qPrintable(table.rows.front()[4].text));
+    // The window's d1, to two decimals, is the table's to three.
+    QVERIFY(std::abs(number(32) - table.rows.front()[6].sort_key.toDouble()) <= 0.005);
 }
 
 void TCatalog_commands_test::Finder_tells_a_rejected_field_data()

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -44,7 +46,9 @@ TCatalog_listing Rings()
          {{QStringLiteral("T 100/60/15"), QStringLiteral("T 100/60/15"), QStringLiteral("T 100/60/15, R 100/60/15")},
           Number("100", 100),
           Text("TDK")},
-         {Text("К9×5×2"), Number("9", 9), Text("ГОСТ")}}};
+         {Text("К9×5×2"), Number("9", 9), Text("ГОСТ")}},
+        {},
+        {}};
 }
 
 // The first column of the rows shown, top to bottom.
@@ -85,6 +89,8 @@ private slots:
     void Filter_keeps_rows_with_the_text_in_any_column();
     void Chosen_row_is_the_row_given_data();
     void Chosen_row_is_the_row_given();
+    void Note_of_the_row_chosen_stands_below_the_table();
+    void Dialog_fits_the_screen_with_long_texts_cut_short();
     void Standard_chooser_answers_with_the_row_chosen_data();
     void Standard_chooser_answers_with_the_row_chosen();
 
@@ -214,6 +220,60 @@ void TCatalog_table_dialog_test::Standard_chooser_answers_with_the_row_chosen()
     const std::optional<int> answer = TCatalog_dialog_chooser().Choose(nullptr, Rings());
     QVERIFY(saw_dialog);
     QCOMPARE(answer, choose ? std::optional<int>(2) : std::nullopt);
+}
+
+// The note of the row chosen, here its source, stands whole below the table
+// (cut short to the line, whole in its hint); the filter finds its text.
+void TCatalog_table_dialog_test::Note_of_the_row_chosen_stands_below_the_table()
+{
+    TCatalog_listing rings = Rings();
+    const QString long_source = QStringLiteral("A data set of many rings, file cores.csv, commit ") +
+                                QString(40, QLatin1Char('f')) + QStringLiteral(", table 4, page 17");
+    rings.notes = {QStringLiteral("ГОСТ 14208"), long_source, QStringLiteral("ГОСТ 14208")};
+    TCatalog_table_dialog dialog(rings, nullptr);
+    dialog.resize(300, dialog.height());
+    dialog.show();
+    QApplication::processEvents();
+    QVERIFY(dialog.Note()->toolTip().isEmpty());
+    dialog.Table()->setCurrentIndex(dialog.Table()->model()->index(1, 0));
+    QCOMPARE(dialog.Note()->toolTip(), long_source);
+    QVERIFY(dialog.Note()->text().contains(QChar(0x2026)));
+    QVERIFY(dialog.Note()->fontMetrics().horizontalAdvance(dialog.Note()->text()) <= dialog.Note()->width());
+    dialog.Table()->setCurrentIndex(dialog.Table()->model()->index(0, 0));
+    QCOMPARE(dialog.Note()->text(), QStringLiteral("ГОСТ 14208"));
+    dialog.Filter()->setText(QStringLiteral("page 17"));
+    QCOMPARE(Shown_names(dialog), QStringList{QStringLiteral("T 100/60/15")});
+}
+
+// A table wider and longer than any screen: the dialog stays inside the
+// screen's free area (at 2× too, where the screen has half the room), and a
+// cell too long for its column is cut short, whole in its hint.
+void TCatalog_table_dialog_test::Dialog_fits_the_screen_with_long_texts_cut_short()
+{
+    TCatalog_listing wide{QStringLiteral("Finder_dialog"), QStringLiteral("Кольца"), {}, {}, {}, {}};
+    const QString long_text = QStringLiteral("Запас над Pисп мал; ток треугольной составляющей велик; ") +
+                              QStringLiteral("и ещё одно предупреждение, длиннее любой строки экрана");
+    for (int column = 0; column < 12; ++column) {
+        wide.headers << QStringLiteral("Столбец с длинным заголовком %1").arg(column);
+    }
+    for (int row = 0; row < 200; ++row) {
+        std::vector<TCatalog_listing::TCell> cells;
+        for (int column = 0; column < 12; ++column) {
+            cells.push_back({long_text, row, {}});
+        }
+        wide.rows.push_back(cells);
+    }
+    TCatalog_table_dialog dialog(wide, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    const QRect available = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.frameGeometry().width() <= available.width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(dialog.frameGeometry().width()).arg(available.width())));
+    QVERIFY2(dialog.frameGeometry().height() <= available.height(),
+             qPrintable(QStringLiteral("%1 > %2").arg(dialog.frameGeometry().height()).arg(available.height())));
+    const QModelIndex cell = dialog.Table()->model()->index(0, 0);
+    QVERIFY(dialog.Table()->columnWidth(0) < dialog.Table()->fontMetrics().horizontalAdvance(long_text));
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), long_text);
 }
 
 int Run_catalog_table_dialog_test(int argc, char** argv)
