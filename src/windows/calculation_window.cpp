@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -66,6 +67,25 @@ QAction* Menu_action(QObject* parent, const char* name, TWindow_text caption, co
     action->setObjectName(QLatin1String(name));
     action->setStatusTip(action->text());
     return action;
+}
+
+// The keys of a menu item's command: they act as the item does, from
+// anywhere in the window, and the item's hints name them after its caption;
+// the caption itself stays as it is.
+void Add_keys(QWidget* window, QAction* item, const QList<QKeySequence>& keys)
+{
+    auto* keyboard = new QAction(item);
+    keyboard->setObjectName(item->objectName() + QLatin1String("_keys"));
+    keyboard->setShortcuts(keys);
+    QObject::connect(keyboard, &QAction::triggered, item, &QAction::trigger);
+    window->addAction(keyboard);
+    QStringList names;
+    for (const QKeySequence& key : keys) {
+        names << key.toString(QKeySequence::NativeText);
+    }
+    item->setStatusTip(
+        Window_text(TWindow_text::Shortcut_hint).arg(item->statusTip(), names.join(QLatin1String(", "))));
+    item->setToolTip(item->statusTip());
 }
 
 const QLatin1String Design_suffix("ostrelta");
@@ -139,6 +159,7 @@ void TCalculation_window::Create_menu()
     QAction* calculate =
         Menu_action(this, variant_.calculate_item, TWindow_text::Menu_calculate, Picture("arrow_green", 16));
     connect(calculate, &QAction::triggered, this, Guarded([this] { Calculate(); }));
+    Add_keys(this, calculate, {Qt::Key_F9, Qt::CTRL | Qt::Key_Return});
     menu_bar_->addAction(calculate);
 
     core_kind_menu_ = new QMenu(Window_text(TWindow_text::Menu_core_kind_nontoroidal), menu_bar_);
@@ -148,24 +169,29 @@ void TCalculation_window::Create_menu()
     core_kind->setStatusTip(core_kind->text());
     QAction* manual = Menu_action(this, variant_.manual_item, TWindow_text::Menu_manual_entry, Picture("hammer", 16));
     connect(manual, &QAction::triggered, this, Guarded([this] { Enter_core_parameters(); }));
+    Add_keys(this, manual, {Qt::CTRL | Qt::Key_M});
     QAction* cancel =
         Menu_action(this, variant_.cancel_item, TWindow_text::Menu_cancel_manual_entry, Picture("hammer", 16));
     connect(cancel, &QAction::triggered, this, Guarded([this] { Cancel_core_parameters(); }));
+    Add_keys(this, cancel, {Qt::CTRL | Qt::SHIFT | Qt::Key_M});
     core_kind_menu_->addAction(manual);
     core_kind_menu_->addAction(cancel);
     menu_bar_->addMenu(core_kind_menu_);
 
     QAction* clear = Menu_action(this, variant_.clear_item, TWindow_text::Menu_clear, Picture("arrow_red", 16));
     connect(clear, &QAction::triggered, this, Guarded([this] { Clear_data(); }));
+    Add_keys(this, clear, {Qt::CTRL | Qt::SHIFT | Qt::Key_Delete});
     menu_bar_->addAction(clear);
 
     QAction* example =
         Menu_action(this, variant_.example_item, TWindow_text::Menu_example, Picture("arrow_yellow", 16));
     connect(example, &QAction::triggered, this, Guarded([this] { Fill_example(); }));
+    Add_keys(this, example, {Qt::CTRL | Qt::Key_E});
     menu_bar_->addAction(example);
 
     QAction* close_window = Menu_action(this, variant_.close_item, TWindow_text::Menu_close, Picture("close", 19));
     connect(close_window, &QAction::triggered, this, Guarded([this] { close(); }));
+    Add_keys(this, close_window, {Qt::CTRL | Qt::Key_W});
     menu_bar_->addAction(close_window);
 
     menu_bar_->setGeometry(0, 0, Client_width, menu_bar_->sizeHint().height());
@@ -228,6 +254,9 @@ void TCalculation_window::Create_catalog_commands()
             document_->Set_build_setup(setup);
         }
     });
+    // Each "…" button follows in the Tab chain the last box it fills.
+    QWidget::setTabOrder(inputs_->Edit(TInput_field::mu_eff), catalog_->Material_button());
+    QWidget::setTabOrder(inputs_->Edit(TInput_field::h_height), catalog_->Core_button());
 }
 
 // Right of the first rows of results, where only single values stand, above
@@ -499,6 +528,13 @@ void TCalculation_window::dropEvent(QDropEvent* event)
 bool TCalculation_window::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // An edit box would take some of the window's keys as its own (Ctrl+E
+        // moves to the end of the line): the window's commands come first.
+        if (Is_window_key(static_cast<QKeyEvent*>(event))) {
+            return true;
+        }
+        break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
@@ -509,6 +545,17 @@ bool TCalculation_window::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool TCalculation_window::Is_window_key(const QKeyEvent* event) const
+{
+    const QKeySequence pressed(event->keyCombination());
+    for (const QAction* action : actions()) {
+        if (action->objectName().endsWith(QLatin1String("_keys")) && action->shortcuts().contains(pressed)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TCalculation_window::Take_drop(QEvent* event)

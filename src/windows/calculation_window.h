@@ -21,6 +21,7 @@ class QContextMenuEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -45,7 +46,9 @@ class TSave_question;
 
 // A calculation window: the input fields of one transformer design, the
 // results with their curtain, a status bar and the five menu commands. The
-// three converters share this window; the variant names the converter.
+// three converters share this window; the variant names the converter. The
+// menu commands have keys too (F9 or Ctrl+Return calculates), which their
+// hints name.
 //
 // The design commands (open and save a design file, copy the results, print
 // the report or save it as HTML) have their standard shortcuts and are
@@ -146,6 +149,8 @@ protected:
 private:
     void Create_design_actions();
     void Show_edit_menu(QLineEdit* edit, const QPoint& position);
+    // Whether the key pressed is one of the menu commands' keys.
+    bool Is_window_key(const QKeyEvent* event) const;
     // Takes a drag or a drop when it carries one design file.
     bool Take_drop(QEvent* event);
     void Open_file(const QString& path);

@@ -44,8 +44,8 @@ QToolButton* Small_button(QWidget* parent, const char* name, TWindow_text hint, 
     button->setStatusTip(Window_text(hint));
     button->setToolTip(button->statusTip());
     button->setAccessibleName(button->statusTip());
-    // Tab keeps going from box to box; the context menu offers the same commands.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab after the boxes it fills, not by a click: the focus stays in the box.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setGeometry(place);
     return button;
 }

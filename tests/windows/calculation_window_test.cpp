@@ -10,6 +10,7 @@
 #include "window_test_fixture.h"
 #include "window_tests.h"
 #include "windows/calculation_windows.h"
+#include "windows/catalog_commands.h"
 #include "windows/command_guard.h"
 #include "windows/design_session.h"
 #include "windows/hint_tracker.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -102,6 +104,8 @@ private slots:
     void Every_field_change_lowers_the_curtain();
     void Spinner_wraps_both_ways();
     void Tab_skips_hidden_boxes();
+    void Keys_run_the_menu_commands_data();
+    void Keys_run_the_menu_commands();
     void Status_bar_shows_the_hint_under_the_pointer();
     void Status_bar_shows_a_highlighted_menu_item();
     void Window_built_again_starts_afresh();
@@ -475,23 +479,128 @@ void TCalculation_window_test::Spinner_wraps_both_ways()
     QVERIFY(w.Curtain_down());
 }
 
+// Tab goes from box to box in reading order, each "…" button right after
+// the last box it fills, and passes over the hidden boxes.
 void TCalculation_window_test::Tab_skips_hidden_boxes()
 {
     TWindow_under_test w(TConverter_topology::Bridge_floor);
+    QWidget* material_button = w.Window().Catalog_commands()->Material_button();
+    QWidget* core_button = w.Window().Catalog_commands()->Core_button();
     w.Window().activateWindow();
     w.Edit(1)->setFocus();
     QCOMPARE(QApplication::focusWidget(), w.Edit(1));
+    QList<QWidget*> chain;
     for (int field = 2; field <= 18; ++field) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.Edit(field));
+        chain << w.Edit(field);
+        if (field == 4) {
+            chain << material_button;  // after µэфф
+        }
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.Edit(1));
+    chain << core_button << w.Edit(1);  // after h
+    for (QWidget* next : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Backwards too.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), core_button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.Edit(18));
 
     w.Window().Enter_core_parameters();
     w.Edit(15)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), core_button);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.Edit(19));
+}
+
+namespace {
+
+// What a key does to the window, from the state given.
+enum class TKey_effect { Calculates, Fills_example, Clears, Enters_core_parameters, Cancels_entry, Closes, Nothing };
+
+}  // namespace
+
+void TCalculation_window_test::Keys_run_the_menu_commands_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("item");  // the menu item whose hint names the key; none for a key of no command
+    QTest::addColumn<int>("effect");
+    const TWindow_variant& v = Window_variant(TConverter_topology::Bridge_floor);
+    const auto row = [](const char* name, QKeySequence key, const char* item, TKey_effect effect) {
+        QTest::newRow(name) << key << QString::fromLatin1(item) << static_cast<int>(effect);
+    };
+    row("F9 calculates", QKeySequence(Qt::Key_F9), v.calculate_item, TKey_effect::Calculates);
+    row("Ctrl+Return calculates", QKeySequence(Qt::CTRL | Qt::Key_Return), v.calculate_item, TKey_effect::Calculates);
+    row("Ctrl+E fills the example", QKeySequence(Qt::CTRL | Qt::Key_E), v.example_item, TKey_effect::Fills_example);
+    row("Ctrl+Shift+Delete clears", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), v.clear_item,
+        TKey_effect::Clears);
+    row("Ctrl+M enters the core parameters", QKeySequence(Qt::CTRL | Qt::Key_M), v.manual_item,
+        TKey_effect::Enters_core_parameters);
+    row("Ctrl+Shift+M cancels their entry", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), v.cancel_item,
+        TKey_effect::Cancels_entry);
+    row("Ctrl+W closes", QKeySequence(Qt::CTRL | Qt::Key_W), v.close_item, TKey_effect::Closes);
+    row("Return does nothing", QKeySequence(Qt::Key_Return), "", TKey_effect::Nothing);
+    row("Enter does nothing", QKeySequence(Qt::Key_Enter), "", TKey_effect::Nothing);
+}
+
+// Each key acts from an edit box, where the box would otherwise take some
+// of them (Ctrl+E moves to the end of its line); its menu item's hints name
+// it after the caption, and the caption has no key.
+void TCalculation_window_test::Keys_run_the_menu_commands()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, item);
+    QFETCH(int, effect);
+    const auto expected = static_cast<TKey_effect>(effect);
+    TWindow_under_test w(TConverter_topology::Bridge_floor);
+    w.Window().show();
+    w.Window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.Window()));
+    if (expected != TKey_effect::Fills_example) {
+        w.Window().Fill_example();
+    }
+    if (expected == TKey_effect::Cancels_entry) {
+        w.Window().Enter_core_parameters();
+    }
+    QLineEdit* edit = w.Edit(expected == TKey_effect::Cancels_entry ? 19 : 3);
+    edit->setFocus();
+    const QStringList before = w.Texts();
+
+    QTest::keyClick(edit, key[0].key(), key[0].keyboardModifiers());
+
+    QCOMPARE(w.Window().isVisible(), expected != TKey_effect::Closes);
+    QCOMPARE(w.Curtain_down(), expected != TKey_effect::Calculates);
+    const QStringList initial = [] {
+        QStringList texts;
+        for (const std::string& text : Initial_field_texts()) {
+            texts << QString::fromStdString(text);
+        }
+        return texts;
+    }();
+    switch (expected) {
+    case TKey_effect::Fills_example:
+        QCOMPARE(w.Texts().at(0), QString::fromStdString(Example_field_texts(Locale_decimal_separator())[0]));
+        QVERIFY(w.Texts() != before);
+        break;
+    case TKey_effect::Clears: QCOMPARE(w.Texts(), initial); break;
+    case TKey_effect::Enters_core_parameters: QCOMPARE(w.Window().Core_entry_mode(), TCore_entry_mode::Manual); break;
+    case TKey_effect::Cancels_entry: QCOMPARE(w.Window().Core_entry_mode(), TCore_entry_mode::Toroidal); break;
+    default: QCOMPARE(w.Texts(), before); break;
+    }
+    if (expected != TKey_effect::Calculates) {
+        QVERIFY(w.Messages().empty());
+    }
+    if (item.isEmpty()) {
+        return;
+    }
+    const QAction* action = w.Item(item.toLatin1().constData());
+    const QString caption = action->text();
+    QVERIFY(action->shortcut().isEmpty());
+    QVERIFY2(action->statusTip().startsWith(caption), qPrintable(action->statusTip()));
+    QVERIFY2(action->statusTip().contains(key.toString(QKeySequence::NativeText)), qPrintable(action->statusTip()));
+    QCOMPARE(action->toolTip(), action->statusTip());
 }
 
 void TCalculation_window_test::Status_bar_shows_the_hint_under_the_pointer()
@@ -534,13 +643,15 @@ void TCalculation_window_test::Status_bar_shows_a_highlighted_menu_item()
                      Qt::NoModifier);
     QApplication::sendEvent(menu_bar, &move);
     QCOMPARE(menu_bar->activeAction(), example);
-    QCOMPARE(w.Window().Status_bar()->currentMessage(), Window_text(TWindow_text::Menu_example));
+    QCOMPARE(w.Window().Status_bar()->currentMessage(), example->statusTip());
+    QVERIFY(example->statusTip().startsWith(Window_text(TWindow_text::Menu_example)));
 
     // An entry of the drop-down, while it is highlighted.
     auto* drop_down = w.Item("N3_2")->menu();
     drop_down->popup(QPoint(0, 0));
     drop_down->setActiveAction(w.Item("N3_4"));
-    QCOMPARE(w.Window().Status_bar()->currentMessage(), Window_text(TWindow_text::Menu_cancel_manual_entry));
+    QCOMPARE(w.Window().Status_bar()->currentMessage(), w.Item("N3_4")->statusTip());
+    QVERIFY(w.Item("N3_4")->statusTip().startsWith(Window_text(TWindow_text::Menu_cancel_manual_entry)));
     drop_down->close();
 }
 
@@ -625,7 +736,8 @@ void TCalculation_window_test::Menu_items_have_names_captions_and_pictures()
         QAction* item = w.Item(name);
         QVERIFY2(item != nullptr, name);
         QCOMPARE(item->text(), Window_text(caption));
-        QCOMPARE(item->statusTip(), Window_text(caption));
+        // The hint is the caption, with the item's keys after it when it has any.
+        QVERIFY2(item->statusTip().startsWith(Window_text(caption)), name);
         QVERIFY(!item->icon().isNull());
         QVERIFY(item->shortcut().isEmpty());
     }

@@ -549,7 +549,7 @@ void TCatalog_commands_test::Buttons_and_commands_have_hints()
         QCOMPARE(button->toolTip(), Window_text(hint));
         QCOMPARE(button->accessibleName(), Window_text(hint));
         QCOMPARE(button->text(), Window_text(TWindow_text::Catalog_button));
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
     }
     const std::pair<const char*, TWindow_text> commands[] = {
         {"Pick_material", TWindow_text::Command_pick_material},
