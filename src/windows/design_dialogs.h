@@ -20,13 +20,17 @@ public:
                               const QString& suggested) = 0;
 };
 
-// The file dialogs of Qt, modal over the parent.
+// The file dialogs of Qt, modal over the parent; Qt's own dialog shows each
+// column's whole title.
 class TFile_dialog_chooser final : public TFile_chooser {
 public:
     QString Open_path(QWidget* parent, const QString& caption, const QString& filter) override;
     QString Save_path(QWidget* parent, const QString& caption, const QString& filter,
                       const QString& suggested) override;
 };
+
+// Widens each column of the dialog's tables that is narrower than its title.
+void Widen_column_titles(QWidget& dialog);
 
 // Where a window sets up the printer before printing: the print dialog for
 // the user (a printer or a PDF file), a PDF file in a test.

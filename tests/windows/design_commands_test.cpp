@@ -18,6 +18,7 @@
 #include "windows/window_texts.h"
 #include "windows/window_variant.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +27,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -38,7 +41,11 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <optional>
@@ -259,6 +266,8 @@ private slots:
     void Other_drops_are_refused();
     void Printed_report_holds_every_shown_value_data();
     void Printed_report_holds_every_shown_value();
+    void Table_broken_across_pages_repeats_its_head_data();
+    void Table_broken_across_pages_repeats_its_head();
     void Saved_report_is_the_html_report();
     void Document_keeps_the_report_while_its_design_stands();
     void Title_names_the_file_and_marks_a_change();
@@ -267,6 +276,8 @@ private slots:
     void No_question_without_a_changed_file_data();
     void No_question_without_a_changed_file();
     void Question_box_offers_save_discard_and_cancel();
+    void File_dialogs_show_whole_column_titles_data();
+    void File_dialogs_show_whole_column_titles();
 
 private:
     // A window of the converter with the fake dialogs, and a file in the temporary folder.
@@ -754,6 +765,55 @@ void TDesign_commands_test::Printed_report_holds_every_shown_value()
     }
 }
 
+void TDesign_commands_test::Table_broken_across_pages_repeats_its_head_data()
+{
+    QTest::addColumn<int>("page_height");
+    // Pages so short that the tables break, in different rows.
+    QTest::newRow("short pages") << 300;
+    QTest::newRow("shorter pages") << 220;
+    QTest::newRow("taller pages") << 420;
+}
+
+// No rows of a table stand alone on a page: each page a table goes on to
+// starts with the table's head again, above its rows.
+void TDesign_commands_test::Table_broken_across_pages_repeats_its_head()
+{
+    QFETCH(int, page_height);
+    const TDesign design = Example_design(TConverter_topology::Bridge, TCore_entry_mode::Toroidal, ".");
+    const TDesign_report report = Evaluate_design(design);
+    const std::unique_ptr<QTextDocument> document = Report_document(design, report, Window_report_facts(report));
+    document->setPageSize(QSizeF(500, page_height));
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    const auto top_of = [&](QTextTable* table, int row) {
+        return layout->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block()).top();
+    };
+    int tables = 0;
+    int broken = 0;
+    for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) {
+            continue;
+        }
+        ++tables;
+        QCOMPARE(table->format().headerRowCount(), 1);
+        const double head_height = top_of(table, 1) - top_of(table, 0);
+        const int first_page = static_cast<int>(top_of(table, 0) / page_height);
+        for (int row = 1; row < table->rows(); ++row) {
+            const double top = top_of(table, row);
+            const int page = static_cast<int>(top / page_height);
+            if (page == first_page) {
+                continue;
+            }
+            ++broken;
+            // Below the head drawn again at the top of its page.
+            QVERIFY2(top - page * page_height >= head_height - 1,
+                     qPrintable(QStringLiteral("row %1 at %2 on page %3").arg(row).arg(top).arg(page)));
+        }
+    }
+    QVERIFY(tables >= 3);  // the fields, the results and the standard wires
+    QVERIFY(broken > 0);
+}
+
 void TDesign_commands_test::Saved_report_is_the_html_report()
 {
     const auto w = Window(TConverter_topology::Bridge);
@@ -1017,6 +1077,73 @@ void TDesign_commands_test::Question_box_offers_save_discard_and_cancel()
     QVERIFY(text.contains(QLatin1String("<b>design</b>.ostrelta")));
     QCOMPARE(buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     QCOMPARE(preset, QMessageBox::Save);
+}
+
+namespace {
+
+// Qt's texts in a language whose column titles of the file dialog are far
+// longer than the English ones its default widths are made for.
+class TLong_titles final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        if (qstrcmp(context, "QFileSystemModel") != 0) {
+            return {};
+        }
+        return QStringLiteral("Очень длинный заголовок столбца «%1»").arg(QLatin1String(source));
+    }
+};
+
+}  // namespace
+
+void TDesign_commands_test::File_dialogs_show_whole_column_titles_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save") << true;
+}
+
+// Qt's own file dialog, in a language whose titles its default column
+// widths cut short: every title shows whole.
+void TDesign_commands_test::File_dialogs_show_whole_column_titles()
+{
+    QFETCH(bool, save);
+    guard_.reset();  // this test opens the real dialog and closes it itself
+    TLong_titles titles;
+    QCoreApplication::installTranslator(&titles);
+    QStringList cut_short;
+    int columns = 0;
+    bool saw_dialog = false;
+    QTimer::singleShot(200, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        saw_dialog = true;
+        for (const QHeaderView* header : dialog->findChildren<QHeaderView*>()) {
+            if (header->orientation() != Qt::Horizontal || !header->isVisible()) {
+                continue;
+            }
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section)) {
+                    continue;
+                }
+                ++columns;
+                if (header->sectionSize(section) < header->sectionSizeHint(section)) {
+                    cut_short << header->model()->headerData(section, Qt::Horizontal).toString();
+                }
+            }
+        }
+        dialog->reject();
+    });
+    TFile_dialog_chooser chooser;
+    const QString path = save ? chooser.Save_path(nullptr, QStringLiteral("Сохранить"), QStringLiteral("*.ostrelta"),
+                                                  Path(QStringLiteral("design.ostrelta")))
+                              : chooser.Open_path(nullptr, QStringLiteral("Открыть"), QStringLiteral("*.ostrelta"));
+    QCoreApplication::removeTranslator(&titles);
+    QVERIFY(saw_dialog);
+    QVERIFY(path.isEmpty());
+    QVERIFY(columns >= 4);
+    QVERIFY2(cut_short.isEmpty(), qPrintable(cut_short.join(QStringLiteral(", "))));
 }
 
 int Run_design_commands_test(int argc, char** argv)
