@@ -115,6 +115,9 @@ void TCatalog_table_dialog::Create_model(const TCatalog_listing& table)
 {
     model_ = new QStandardItemModel(0, static_cast<int>(table.headers.size()), this);
     model_->setHorizontalHeaderLabels(table.headers);
+    for (int column = 0; column < table.headers.size(); ++column) {
+        model_->setHeaderData(column, Qt::Horizontal, table.headers.at(column), Qt::ToolTipRole);
+    }
     for (std::size_t index = 0; index < table.rows.size(); ++index) {
         const auto& row = table.rows[index];
         QList<QStandardItem*> items;

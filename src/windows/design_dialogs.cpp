@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTimer>
 
 namespace ostrelta {
 
@@ -26,8 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
-            auto* dialog = static_cast<QWidget*>(watched);
-            QTimer::singleShot(0, dialog, [dialog] { Widen_column_titles(*dialog); });
+            Widen_column_titles(*static_cast<QWidget*>(watched));
         }
         return QObject::eventFilter(watched, event);
     }

@@ -274,6 +274,7 @@ void TCatalog_table_dialog_test::Dialog_fits_the_screen_with_long_texts_cut_shor
     const QModelIndex cell = dialog.Table()->model()->index(0, 0);
     QVERIFY(dialog.Table()->columnWidth(0) < dialog.Table()->fontMetrics().horizontalAdvance(long_text));
     QCOMPARE(cell.data(Qt::ToolTipRole).toString(), long_text);
+    QCOMPARE(dialog.Table()->model()->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(), wide.headers[3]);
 }
 
 int Run_catalog_table_dialog_test(int argc, char** argv)
