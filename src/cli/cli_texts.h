@@ -59,6 +59,7 @@ enum class TCli_text {
     Build_efficiency,
     Build_bad_number,
     Build_bad_grade,
+    Build_unknown_material,
     Build_bad_rectifier,
     Name_column,
     Size_column,

@@ -417,6 +417,7 @@ std::variant<TCommand_line, TUsage_error> Parse_command_line(const std::vector<s
             if (auto error = Take_build_option(command.build_setup, option.name, *option.value)) {
                 return std::move(*error);
             }
+            command.build_options.emplace_back(option.name, *option.value);
             command.build_setup_given = true;
             command.build = true;
         } else if (option.name == "--materials-set" || option.name == "--frequencies" || option.name == "--rank" ||
@@ -496,9 +497,20 @@ std::variant<std::optional<TLanguage>, TUsage_error> Language_option(const std::
 
 bool TCommand_line::Uses_catalog() const
 {
+    // An opened design file's build setup may name a ferrite of the catalogue.
     return action == TCli_action::List_cores || action == TCli_action::List_materials ||
            action == TCli_action::Find_core || action == TCli_action::Core_loss || action == TCli_action::Explore ||
-           core_name.has_value() || material_name.has_value();
+           core_name.has_value() || material_name.has_value() || (build && design_file.has_value());
+}
+
+TBuild_setup Build_setup_over(const TCommand_line& command, const TBuild_setup& opened)
+{
+    TBuild_setup setup = opened;
+    for (const auto& [name, value] : command.build_options) {
+        // Each was taken once while the command line was read.
+        static_cast<void>(Take_build_option(setup, name, value));
+    }
+    return setup;
 }
 
 void Start_from_design(TCommand_line& command, const TDesign& design)

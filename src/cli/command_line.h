@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -69,6 +70,9 @@ struct TCommand_line {
     bool build = false;
     TBuild_setup build_setup;
     bool build_setup_given = false;
+    // Those options as given, in order, to be laid over an opened design
+    // file's setup (each already checked).
+    std::vector<std::pair<std::string, std::string>> build_options;
     TExplore_options explore;
     // The first option that only --explore takes, when one was given.
     std::optional<std::string> explore_option;
@@ -101,6 +105,10 @@ std::variant<std::optional<TLanguage>, TUsage_error> Language_option(const std::
 // unless the command line named them (the texts are then converted to the
 // command line's separator).
 void Start_from_design(TCommand_line& command, const TDesign& design);
+
+// An opened design file's build setup with this run's --ambient, --grade,
+// --rectifier, --diode-drop and --limit-C laid over it, in their order.
+TBuild_setup Build_setup_over(const TCommand_line& command, const TBuild_setup& opened);
 
 // Looks up the ring and the ferrite named by --core and --material and gives
 // them to the design, which then takes their values over the design file's

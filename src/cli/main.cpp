@@ -6,6 +6,7 @@
 
 #include "base/file_error.h"
 #include "base/language.h"
+#include "base/utf8_text.h"
 #include "catalog/catalog.h"
 #include "catalog/core_finder.h"
 #include "catalog/report_wires.h"
@@ -78,6 +79,18 @@ ostrelta::TReport_facts Facts(const ostrelta::TDesign_report& report)
     return facts;
 }
 
+// The build setup of this run: an opened file's with the setup options laid
+// over it, else the options' alone; --material names the ferrite.
+ostrelta::TBuild_setup Run_setup(const ostrelta::TCommand_line& command,
+                                 const std::optional<ostrelta::TSaved_design>& opened)
+{
+    ostrelta::TBuild_setup setup = opened ? ostrelta::Build_setup_over(command, opened->build) : command.build_setup;
+    if (command.design.material) {
+        setup.material = command.design.material->name;
+    }
+    return setup;
+}
+
 // What a saved design keeps besides its fields: the build setup of this
 // run's --build options, else the opened file's; and the names of the parts
 // the opened file picked, each while the fields it filled hold what they
@@ -107,10 +120,7 @@ ostrelta::TSaved_design Saved(const ostrelta::TCommand_line& command, const ostr
         }
     }
     if (command.build || command.build_setup_given) {
-        saved.build = command.build_setup;
-        if (command.design.material) {
-            saved.build.material = command.design.material->name;
-        }
+        saved.build = Run_setup(command, opened);
     }
     return saved;
 }
@@ -137,18 +147,27 @@ bool Write_files(const ostrelta::TCommand_line& command, const ostrelta::TDesign
     return written;
 }
 
-int Calculate(const ostrelta::TCommand_line& command, const std::optional<ostrelta::TSaved_design>& opened)
+int Calculate(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& catalog,
+              const std::optional<ostrelta::TSaved_design>& opened)
 {
     const ostrelta::TDesign request = command.design.Request(command.design.separator);
     const ostrelta::TDesign_report report = ostrelta::Evaluate_design(request);
     std::optional<ostrelta::TBuild_report> build;
     if (command.build) {
-        ostrelta::TBuild_setup setup = command.build_setup;
-        const std::optional<ostrelta::TFerrite_material>& material = command.design.material;
-        if (material) {
-            setup.material = material->name;
+        const ostrelta::TBuild_setup setup = Run_setup(command, opened);
+        const ostrelta::TFerrite_material* material = command.design.material ? &*command.design.material : nullptr;
+        if (!material && setup.material) {
+            // The ferrite an opened file's setup names; one the catalogue no
+            // longer has leaves Bнас to the field and the core loss unknown.
+            material = catalog.Material(*setup.material);
+            if (!material) {
+                std::cerr << "ostrelta-calc: "
+                          << ostrelta::Cli_text_with(ostrelta::TCli_text::Build_unknown_material,
+                                                     ostrelta::Shortened(*setup.material, 64))
+                          << '\n';
+            }
         }
-        build = ostrelta::Build_of(request, report, setup, material ? &*material : nullptr);
+        build = ostrelta::Build_of(request, report, setup, material);
     }
     if (command.json) {
         std::string text;
@@ -334,7 +353,7 @@ int Run(const std::vector<std::string>& arguments)
     if (command.action == ostrelta::TCli_action::Explore) {
         return Explore(command, catalog);
     }
-    return Calculate(command, opened);
+    return Calculate(command, catalog, opened);
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "catalog/catalog.h"
 #include "catalog/shipped_catalog.h"
 #include "cli/cli_texts.h"
+#include "design/temporary_folder.h"
 #include "evaluation/evaluate_design.h"
 #include "input/field_texts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,48 @@ TEST(BuildOption, AWarmerAmbientGivesAWarmerTransformer)
     const json usual = Build_object({"--example", "--material", "N87", "--build", "--json"});
     const json warmer = Build_object({"--example", "--material", "N87", "--ambient", "60", "--json"});
     EXPECT_GT(warmer["temperature_C"].get<double>(), usual["temperature_C"].get<double>() + 15);
+}
+
+// A design file keeps the window's build setup; --build on it checks with
+// that setup, and the setup options given with it change only what they name.
+TEST(BuildOption, AnOpenedFilesSetupIsTheRunsWithTheOptionsLaidOver)
+{
+    const TTemporary_folder folder;
+    const std::string file = folder / "warm.ostrelta";
+    ASSERT_EQ(Calc({"--example", "--material", "N87", "--ambient", "60", "--grade", "1", "--save", file}).exit_status,
+              0);
+    const json saved_setup =
+        Build_object({"--example", "--material", "N87", "--ambient", "60", "--grade", "1", "--json"});
+    const json opened = Build_object({"--design", file, "--build", "--json"});
+    EXPECT_EQ(opened, saved_setup);
+    EXPECT_TRUE(opened["core_loss_W"].is_number()) << "the file's ferrite takes part";
+
+    // --grade 2 alone: the ambient of 60 °C and the ferrite stay the file's.
+    const json grade_2 = Build_object({"--design", file, "--grade", "2", "--json"});
+    EXPECT_EQ(grade_2, Build_object({"--example", "--material", "N87", "--ambient", "60", "--json"}));
+}
+
+TEST(BuildOption, AFerriteTheCatalogueLacksIsSaidAndItsLossUnknown)
+{
+    const TTemporary_folder folder;
+    const std::string file = folder / "gone.ostrelta";
+    ASSERT_EQ(Calc({"--example", "--material", "N87", "--build", "--save", file}).exit_status, 0);
+    std::string text;
+    {
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string named = "\"material\": \"N87\"";
+    const std::size_t at = text.find(named);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, named.size(), "\"material\": \"Ferrite\\u0007X\"");
+    std::ofstream(file, std::ios::trunc) << text;
+
+    const TProcess_result run = Calc({"--design", file, "--build", "--json"});
+    EXPECT_EQ(run.exit_status, 0) << run.err;
+    EXPECT_NE(run.err.find("\\u0007"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\a'), std::string::npos) << "no control character reaches the message";
+    EXPECT_TRUE(json::parse(run.out).at("build").at("core_loss_W").is_null());
 }
 
 TEST(BuildOption, ADesignEndingInAnErrorIsNotChecked)
