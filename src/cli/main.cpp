@@ -30,8 +30,10 @@
 #include "explore/explorer.h"
 #include "input/locale_separator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -79,6 +81,17 @@ ostrelta::TReport_facts Facts(const ostrelta::TDesign_report& report)
     return facts;
 }
 
+// Whether an assignment on the command line types over one of the fields.
+bool Assigned(const ostrelta::TCommand_line& command, std::initializer_list<ostrelta::TInput_field> fields)
+{
+    for (const auto& [field, text] : command.design.assignments) {
+        if (std::find(fields.begin(), fields.end(), field) != fields.end()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The build setup of this run: an opened file's with the setup options laid
 // over it, else the options' alone; --material names the ferrite.
 ostrelta::TBuild_setup Run_setup(const ostrelta::TCommand_line& command,
@@ -119,6 +132,15 @@ ostrelta::TSaved_design Saved(const ostrelta::TCommand_line& command, const ostr
             saved.parts.material = opened->parts.material;
         }
     }
+    // --core and --material fill the fields after the opened file; an
+    // assignment after them types over.
+    if (command.design.core &&
+        !Assigned(command, {TInput_field::D_outer, TInput_field::d_inner, TInput_field::h_height})) {
+        saved.parts.core = command.design.core->name;
+    }
+    if (command.design.material && !Assigned(command, {TInput_field::B_sat, TInput_field::mu_eff})) {
+        saved.parts.material = command.design.material->name;
+    }
     if (command.build || command.build_setup_given) {
         saved.build = Run_setup(command, opened);
     }
@@ -126,19 +148,26 @@ ostrelta::TSaved_design Saved(const ostrelta::TCommand_line& command, const ostr
 }
 
 // Writes the files asked for; false when one of them could not be written.
+// The report names the parts the saved design would name and, with --build,
+// holds the build check.
 bool Write_files(const ostrelta::TCommand_line& command, const ostrelta::TDesign& design,
-                 const ostrelta::TDesign_report& report, const std::optional<ostrelta::TSaved_design>& opened)
+                 const ostrelta::TDesign_report& report, const std::optional<ostrelta::TSaved_design>& opened,
+                 const std::optional<ostrelta::TReport_build>& build)
 {
     bool written = true;
+    const ostrelta::TSaved_design saved = Saved(command, design, opened);
     if (command.save_file) {
-        if (const auto error = ostrelta::Write_design_file(*command.save_file, Saved(command, design, opened))) {
+        if (const auto error = ostrelta::Write_design_file(*command.save_file, saved)) {
             Complain(*error);
             written = false;
         }
     }
     if (command.report) {
+        ostrelta::TReport_facts facts = Facts(report);
+        facts.parts = saved.parts;
+        facts.build = build;
         const auto error =
-            ostrelta::Write_report_file(command.report->path, command.report->format, design, report, Facts(report));
+            ostrelta::Write_report_file(command.report->path, command.report->format, design, report, facts);
         if (error) {
             Complain(*error);
             written = false;
@@ -152,7 +181,7 @@ int Calculate(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& 
 {
     const ostrelta::TDesign request = command.design.Request(command.design.separator);
     const ostrelta::TDesign_report report = ostrelta::Evaluate_design(request);
-    std::optional<ostrelta::TBuild_report> build;
+    std::optional<ostrelta::TReport_build> build;
     if (command.build) {
         const ostrelta::TBuild_setup setup = Run_setup(command, opened);
         const ostrelta::TFerrite_material* material = command.design.material ? &*command.design.material : nullptr;
@@ -167,12 +196,12 @@ int Calculate(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& 
                           << '\n';
             }
         }
-        build = ostrelta::Build_of(request, report, setup, material);
+        build = ostrelta::TReport_build{ostrelta::Build_of(request, report, setup, material), setup};
     }
     if (command.json) {
         std::string text;
         if (build) {
-            ostrelta::Write_json_report(text, report, 2, *build, request.separator);
+            ostrelta::Write_json_report(text, report, 2, build->report, request.separator);
         } else {
             ostrelta::Write_json_report(text, report, 2);
         }
@@ -183,11 +212,11 @@ int Calculate(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& 
             std::cerr << ostrelta::Cli_text(ostrelta::TCli_text::Silent_end) << '\n';
         }
         if (build) {
-            ostrelta::Write_plain_build(std::cout, *build, request.separator);
+            ostrelta::Write_plain_build(std::cout, build->report, request.separator);
         }
     }
     Output_flushed();
-    const bool written = Write_files(command, ostrelta::Design_as_calculated(request, report), report, opened);
+    const bool written = Write_files(command, ostrelta::Design_as_calculated(request, report), report, opened, build);
     return std::cout && written ? ostrelta::Exit_status(report) : ostrelta::Io_exit_status;
 }
 

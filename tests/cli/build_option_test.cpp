@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -138,6 +139,61 @@ TEST(BuildOption, AFerriteTheCatalogueLacksIsSaidAndItsLossUnknown)
     EXPECT_EQ(run.err.find('\a'), std::string::npos) << "no control character reaches the message";
     EXPECT_TRUE(json::parse(run.out).at("build").at("core_loss_W").is_null());
 }
+
+// --core and --material name their parts in the saved file and the report
+// while no assignment types over the fields they filled; --build puts the
+// build check's section into the report.
+struct TParts_case {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* core;      // nullptr: not named
+    const char* material;  // nullptr: not named
+    friend void PrintTo(const TParts_case& c, std::ostream* os) { *os << c.name; }
+};
+
+class PickedParts : public ::testing::TestWithParam<TParts_case> {};
+
+TEST_P(PickedParts, AreNamedInTheFileAndTheReport)
+{
+    const TParts_case& c = GetParam();
+    const TTemporary_folder folder;
+    const std::string file = folder / "parts.ostrelta";
+    const std::string report = folder / "parts.md";
+    std::vector<std::string> arguments = {"--lang", "en", "--example", "--save", file, "--report", report};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const TProcess_result run = Calc(arguments);
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+
+    std::ifstream saved_in(file);
+    const json saved = json::parse(saved_in);
+    std::ifstream report_in(report);
+    const std::string markdown(std::istreambuf_iterator<char>(report_in), {});
+    if (c.core != nullptr) {
+        EXPECT_EQ(saved.value("core_name", ""), c.core);
+        EXPECT_NE(markdown.find(std::string("Ring ") + c.core), std::string::npos) << markdown;
+    } else {
+        EXPECT_FALSE(saved.contains("core_name"));
+        EXPECT_EQ(markdown.find("Ring "), std::string::npos) << markdown;
+    }
+    if (c.material != nullptr) {
+        EXPECT_EQ(saved.value("material_name", ""), c.material);
+    } else {
+        EXPECT_FALSE(saved.contains("material_name"));
+    }
+    const bool with_build = std::find(c.arguments.begin(), c.arguments.end(), "--build") != c.arguments.end();
+    EXPECT_EQ(markdown.find("Build, losses and heat") != std::string::npos, with_build) << markdown;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, PickedParts,
+    ::testing::Values(
+        TParts_case{"ring_and_ferrite", {"--core", "T 40/24/16", "--material", "N87"}, "T 40/24/16", "N87"},
+        TParts_case{"with_build", {"--core", "T 40/24/16", "--material", "N87", "--build"}, "T 40/24/16", "N87"},
+        TParts_case{"height_typed_over", {"--core", "T 40/24/16", "--material", "N87", "h_height=20"}, nullptr, "N87"},
+        TParts_case{
+            "mu_typed_over", {"--core", "T 40/24/16", "--material", "N87", "mu_eff=3000"}, "T 40/24/16", nullptr},
+        TParts_case{"none", {}, nullptr, nullptr}),
+    [](const ::testing::TestParamInfo<TParts_case>& info) { return std::string(info.param.name); });
 
 TEST(BuildOption, ADesignEndingInAnErrorIsNotChecked)
 {
