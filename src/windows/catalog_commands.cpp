@@ -6,6 +6,7 @@
 #include "windows/catalog_chooser.h"
 #include "windows/catalog_tables.h"
 #include "windows/command_guard.h"
+#include "windows/explorer_dialog.h"
 #include "windows/message_sink.h"
 #include "windows/window_texts.h"
 
@@ -93,6 +94,7 @@ void TCatalog_commands::Create_actions()
         {"Pick_material", TWindow_text::Command_pick_material, &TCatalog_commands::Pick_material},
         {"Pick_core", TWindow_text::Command_pick_core, &TCatalog_commands::Pick_core},
         {"Find_core", TWindow_text::Command_find_core, &TCatalog_commands::Find_core},
+        {"Explore", TWindow_text::Command_explore, &TCatalog_commands::Explore},
     };
     for (const auto& command : commands) {
         QAction* action = Command(this, command.name, command.caption);
@@ -117,6 +119,7 @@ void TCatalog_commands::Create_core_button(QWidget* inputs)
     connect(pick, &QAction::triggered, this, Guarded([this] { Pick_core(); }));
     core_menu_->addAction(pick);
     core_menu_->addAction(actions_.at(2));
+    core_menu_->addAction(actions_.at(3));
     connect(core_button_, &QToolButton::clicked, this,
             Guarded([this] { core_menu_->popup(core_button_->mapToGlobal(QPoint(0, core_button_->height()))); }));
 }
@@ -216,6 +219,21 @@ void TCatalog_commands::Find_core()
         fill_(With_core(design, core));
         Note_core(core.name);
     }
+}
+
+// The dialog stays open beside the window while it works (window-modal);
+// its choice comes back as the finder's does.
+void TCatalog_commands::Explore()
+{
+    auto* dialog = new TExplorer_dialog(Catalog(), design_(), window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, Guarded([this, dialog] {
+                if (const auto design = dialog->Chosen_design()) {
+                    fill_(*design);
+                }
+            }));
+    dialog->open();
+    dialog->Start();
 }
 
 }  // namespace ostrelta

@@ -40,8 +40,11 @@ public:
     void Pick_material();
     void Pick_core();
     void Find_core();
+    // Opens the explorer over the catalogue's rings and ferrites; its
+    // choice fills the fields as a ring's and a ferrite's do.
+    void Explore();
 
-    // The three commands in the order of the context menu.
+    // The four commands in the order of the context menu.
     const QList<QAction*>& Actions() const { return actions_; }
     QToolButton* Material_button() const { return material_button_; }
     QToolButton* Core_button() const { return core_button_; }

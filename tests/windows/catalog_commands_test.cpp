@@ -515,9 +515,10 @@ void TCatalog_commands_test::Core_button_opens_the_ring_menu()
     QVERIFY(menu != nullptr);
     QCOMPARE(menu, c.Commands().Core_menu());
     QCOMPARE(Action_names(menu->actions()),
-             (QStringList{QStringLiteral("Core_menu_pick"), QStringLiteral("Find_core")}));
+             (QStringList{QStringLiteral("Core_menu_pick"), QStringLiteral("Find_core"), QStringLiteral("Explore")}));
     QCOMPARE(menu->actions()[0]->text(), Window_text(TWindow_text::Core_menu_pick));
     QCOMPARE(menu->actions()[1]->text(), Window_text(TWindow_text::Command_find_core));
+    QCOMPARE(menu->actions()[2]->text(), Window_text(TWindow_text::Command_explore));
     // Under the button.
     QCOMPARE(menu->pos().y(),
              c.Commands().Core_button()->mapToGlobal(QPoint(0, 0)).y() + c.Commands().Core_button()->height());

@@ -196,7 +196,7 @@ const QStringList Design_action_names = {QStringLiteral("Open_design"), QStringL
                                          QStringLiteral("Save_report")};
 // The catalogue's commands, after a separator below the design commands.
 const QStringList Catalog_action_names = {QStringLiteral("Pick_material"), QStringLiteral("Pick_core"),
-                                          QStringLiteral("Find_core")};
+                                          QStringLiteral("Find_core"), QStringLiteral("Explore")};
 // The build window's command follows the catalogue's, after a separator.
 const QStringList Window_menu_names =
     Design_action_names + Catalog_action_names + QStringList{QStringLiteral("Build_window")};

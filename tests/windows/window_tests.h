@@ -13,6 +13,7 @@ int Run_catalog_layout_test(int argc, char** argv);
 int Run_catalog_table_dialog_test(int argc, char** argv);
 int Run_classic_look_test(int argc, char** argv);
 int Run_design_commands_test(int argc, char** argv);
+int Run_explorer_dialog_test(int argc, char** argv);
 int Run_value_label_accessibility_test(int argc, char** argv);
 int Run_window_language_test(int argc, char** argv);
 

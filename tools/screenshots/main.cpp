@@ -32,6 +32,7 @@
 #include "windows/classic_look.h"
 #include "windows/design_output.h"
 #include "windows/design_session.h"
+#include "windows/explorer_dialog.h"
 #include "windows/message_sink.h"
 #include "windows/result_group.h"
 
@@ -39,8 +40,10 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QPainter>
 #include <QPrinter>
 #include <QTableView>
@@ -257,6 +260,40 @@ bool Picture_catalog(const QDir& folder)
     return chooser.Saved() && saved;
 }
 
+// The explorer over the shipped catalogue for the worked example, its run
+// finished and the smallest candidate on the Pareto front chosen: once with
+// the plot of loss against volume, once with that candidate's frequency sweep.
+bool Picture_explorer(const QDir& folder, const QString& prefix)
+{
+    TPrinted_messages messages;
+    ostrelta::TBridge_floor window(messages);
+    window.Fill_example();
+    ostrelta::TExplorer_dialog dialog(ostrelta::Load_catalog(std::nullopt), window.Design(), nullptr);
+    dialog.show();
+    dialog.Start();
+    QElapsedTimer clock;
+    clock.start();
+    while (dialog.Running() && clock.elapsed() < 30000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    const std::vector<ostrelta::TExplore_candidate>& candidates = dialog.Candidates();
+    std::optional<std::size_t> smallest;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (candidates[i].pareto && (!smallest || candidates[i].volume_cm3 < candidates[*smallest].volume_cm3)) {
+            smallest = i;
+        }
+    }
+    if (smallest) {
+        dialog.Choose_candidate(*smallest);
+    }
+    QApplication::processEvents();
+    bool saved = Save_picture(dialog.grab(), folder, prefix + QStringLiteral("explorer.png"));
+    dialog.Plots()->setCurrentIndex(1);
+    QApplication::processEvents();
+    saved = Save_picture(dialog.grab(), folder, prefix + QStringLiteral("explorer-sweep.png")) && saved;
+    return saved && smallest.has_value();
+}
+
 // Calculates the worked example in the window as soon as it is open, and
 // closes each message box soon after it opens, writing its text to standard
 // error.
@@ -331,6 +368,7 @@ int main(int argc, char** argv)
         ostrelta::Set_language(ostrelta::TLanguage::English);
         bool saved = Picture_example<ostrelta::TBridge_floor>(folder, QStringLiteral("en-half-bridge-example.png"));
         saved = Picture_example<ostrelta::TBridge>(folder, QStringLiteral("en-full-bridge-example.png")) && saved;
+        saved = Picture_explorer(folder, QStringLiteral("en-")) && saved;
         saved = Picture_example<ostrelta::TWith_average_conclusion>(folder,
                                                                     QStringLiteral("en-centre-tapped-example.png")) &&
                 saved;
@@ -356,5 +394,6 @@ int main(int argc, char** argv)
     saved = Picture_context_menu_and_report(folder) && saved;
     saved = Picture_catalog(folder) && saved;
     saved = Picture_build_window(folder, QStringLiteral("build-window.png")) && saved;
+    saved = Picture_explorer(folder, QString()) && saved;
     return saved ? 0 : 1;
 }

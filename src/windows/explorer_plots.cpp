@@ -1,0 +1,360 @@
+#include "windows/explorer_plots.h"
+
+#include "explore/explore_ranking.h"
+#include "windows/window_texts.h"
+
+#include <QChart>
+#include <QCursor>
+#include <QGraphicsLayout>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace ostrelta {
+
+namespace {
+
+// Ferrites' colours far apart on the hue circle (the golden angle), dark
+// enough to read on white.
+QColor Material_colour(std::uint32_t material)
+{
+    const int hue = static_cast<int>(std::fmod(material * 137.508, 360.0));
+    return QColor::fromHsv(hue, 200, 170 + static_cast<int>(material % 3) * 30);
+}
+
+void Name_axis(QValueAxis* axis, TWindow_text title)
+{
+    axis->setTitleText(Window_text(title));
+    axis->setLabelFormat(QStringLiteral("%g"));
+}
+
+// The text of the field F for a frequency in kHz, with the design's separator.
+std::string Frequency_text(double f_kHz, const std::string& separator)
+{
+    std::array<char, 32> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), f_kHz, std::chars_format::fixed, 3);
+    std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, separator);
+    }
+    return text;
+}
+
+}  // namespace
+
+TLoss_volume_plot::TLoss_volume_plot(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("Explorer_plot"));
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignRight);
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    Create_axes();
+}
+
+void TLoss_volume_plot::Create_axes()
+{
+    x_ = new QValueAxis(this);
+    y_ = new QValueAxis(this);
+    Name_axis(x_, TWindow_text::Explorer_volume_axis);
+    Name_axis(y_, TWindow_text::Explorer_total_loss_axis);
+    chart()->addAxis(x_, Qt::AlignBottom);
+    chart()->addAxis(y_, Qt::AlignLeft);
+    front_ = new QLineSeries(this);
+    front_->setName(Window_text(TWindow_text::Explorer_front_series));
+    front_->setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+    chart()->addSeries(front_);
+    front_->attachAxis(x_);
+    front_->attachAxis(y_);
+    selected_ = new QScatterSeries(this);
+    selected_->setMarkerSize(16);
+    selected_->setColor(Qt::transparent);
+    selected_->setBorderColor(Qt::red);
+    selected_->setPen(QPen(Qt::red, 2));
+    chart()->addSeries(selected_);
+    selected_->attachAxis(x_);
+    selected_->attachAxis(y_);
+    chart()->legend()->markers(selected_).front()->setVisible(false);
+    Fit_axes();
+}
+
+QScatterSeries* TLoss_volume_plot::Series_of(std::uint32_t material, const QString& name)
+{
+    if (const auto found = series_.find(material); found != series_.end()) {
+        return found->second;
+    }
+    auto* series = new QScatterSeries(this);
+    series->setName(name);
+    series->setMarkerSize(8);
+    series->setColor(Material_colour(material));
+    series->setBorderColor(Material_colour(material).darker(140));
+    chart()->addSeries(series);
+    series->attachAxis(x_);
+    series->attachAxis(y_);
+    connect(series, &QScatterSeries::hovered, this, [this, series](const QPointF& point, bool state) {
+        if (!state || !hint_) {
+            QToolTip::hideText();
+            return;
+        }
+        const QList<QPointF> points = series->points();
+        const auto at = std::find(points.begin(), points.end(), point);
+        if (at != points.end()) {
+            QToolTip::showText(QCursor::pos(), hint_(positions_[series].at(at - points.begin())), this);
+        }
+    });
+    connect(series, &QScatterSeries::clicked, this, [this, series](const QPointF& point) {
+        const QList<QPointF> points = series->points();
+        const auto at = std::find(points.begin(), points.end(), point);
+        if (at != points.end() && on_click_) {
+            on_click_(positions_[series].at(at - points.begin()));
+        }
+    });
+    series_.emplace(material, series);
+    return series;
+}
+
+void TLoss_volume_plot::Show(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> positions,
+                             const std::vector<QString>& names)
+{
+    for (auto& [material, series] : series_) {
+        chart()->removeSeries(series);
+        delete series;
+    }
+    series_.clear();
+    positions_.clear();
+    all_points_.clear();
+    selected_->clear();
+    Add(candidates, positions, names);
+}
+
+void TLoss_volume_plot::Add(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> positions,
+                            const std::vector<QString>& names)
+{
+    // Series by ferrite are made in the order the ferrites first come, and
+    // their points appended together, so that the chart redraws once a series.
+    std::map<QScatterSeries*, QList<QPointF>> added;
+    for (std::size_t position : positions) {
+        const TExplore_candidate& c = candidates[position];
+        QScatterSeries* series = Series_of(c.at.material, names.at(c.at.material));
+        const QPointF point(c.volume_cm3, c.total_loss_W);
+        added[series].append(point);
+        positions_[series].push_back(position);
+        all_points_.push_back(point);
+    }
+    for (auto& [series, points] : added) {
+        series->append(points);
+    }
+    std::vector<std::size_t> shown;
+    for (const auto& [series, at] : positions_) {
+        shown.insert(shown.end(), at.begin(), at.end());
+    }
+    Show_front(candidates, shown);
+    Fit_axes();
+}
+
+void TLoss_volume_plot::Show_front(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> shown)
+{
+    std::vector<QPointF> front;
+    for (std::size_t position : shown) {
+        if (candidates[position].pareto) {
+            front.emplace_back(candidates[position].volume_cm3, candidates[position].total_loss_W);
+        }
+    }
+    std::sort(front.begin(), front.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() > b.y()); });
+    front_->replace(QList<QPointF>(front.begin(), front.end()));
+}
+
+void TLoss_volume_plot::Select(std::optional<std::size_t> position)
+{
+    selected_->clear();
+    if (!position) {
+        return;
+    }
+    for (const auto& [series, at] : positions_) {
+        const auto found = std::find(at.begin(), at.end(), *position);
+        if (found != at.end()) {
+            selected_->append(series->at(static_cast<int>(found - at.begin())));
+        }
+    }
+}
+
+void TLoss_volume_plot::Fit_axes()
+{
+    double x_max = 0;
+    double y_max = 0;
+    for (const QPointF& point : all_points_) {
+        x_max = std::max(x_max, point.x());
+        y_max = std::max(y_max, point.y());
+    }
+    // From zero, so that sizes and losses compare by their lengths.
+    x_->setRange(0, x_max > 0 ? x_max * 1.05 : 1);
+    y_->setRange(0, y_max > 0 ? y_max * 1.05 : 1);
+    x_->applyNiceNumbers();
+    y_->applyNiceNumbers();
+}
+
+std::vector<std::pair<std::size_t, QPointF>> TLoss_volume_plot::Points() const
+{
+    std::vector<std::pair<std::size_t, QPointF>> points;
+    for (const auto& [series, at] : positions_) {
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            points.emplace_back(at[i], series->at(static_cast<int>(i)));
+        }
+    }
+    return points;
+}
+
+std::vector<QPointF> TLoss_volume_plot::Front_points() const
+{
+    const QList<QPointF> points = front_->points();
+    return {points.begin(), points.end()};
+}
+
+std::vector<TSweep_point> Frequency_sweep(const TExplore_request& request, const TExplore_candidate& candidate,
+                                          int count)
+{
+    TExplore_request sweep;
+    sweep.design = request.design;
+    sweep.setup = request.setup;
+    sweep.rings = {request.rings.at(candidate.at.ring)};
+    sweep.materials = {request.materials.at(candidate.at.material)};
+    const double f_kHz = candidate.f_Hz / 1000.0;
+    std::vector<double> frequencies;
+    for (int i = 0; i < count; ++i) {
+        const double f = f_kHz / 4 * std::pow(16.0, static_cast<double>(i) / (count - 1));
+        frequencies.push_back(f);
+        sweep.frequencies_kHz.push_back(Frequency_text(f, request.design.separator));
+    }
+    std::vector<TSweep_point> points(frequencies.size());
+    TExplore_control control;
+    control.threads = 1;
+    control.sink = [&](std::span<const TExplore_trial> trials) {
+        for (const TExplore_trial& trial : trials) {
+            TSweep_point& point = points.at(trial.candidate.at.frequency);
+            point.verdict = trial.verdict;
+            if (Has_figures(trial.verdict)) {
+                point.figures = trial.candidate;
+            }
+        }
+    };
+    Explore_each(sweep, control);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        points[i].f_kHz = frequencies[i];
+    }
+    return points;
+}
+
+TSweep_plot::TSweep_plot(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("Explorer_sweep"));
+    setRenderHint(QPainter::Antialiasing);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    chart()->setMargins(QMargins(4, 4, 4, 4));
+    Clear();
+}
+
+void TSweep_plot::Clear()
+{
+    chart()->removeAllSeries();
+    for (QAbstractAxis* axis : chart()->axes()) {
+        chart()->removeAxis(axis);
+        delete axis;
+    }
+    curves_.clear();
+    chart()->setTitle(Window_text(TWindow_text::Explorer_sweep_empty));
+}
+
+void TSweep_plot::Show(const QString& title, const std::vector<TSweep_point>& sweep)
+{
+    Clear();
+    chart()->setTitle(title);
+    auto* x = new QValueAxis(this);
+    auto* loss = new QValueAxis(this);
+    auto* temperature = new QValueAxis(this);
+    Name_axis(x, TWindow_text::Explorer_frequency_axis);
+    Name_axis(loss, TWindow_text::Explorer_loss_axis);
+    Name_axis(temperature, TWindow_text::Explorer_temperature_axis);
+    chart()->addAxis(x, Qt::AlignBottom);
+    chart()->addAxis(loss, Qt::AlignLeft);
+    chart()->addAxis(temperature, Qt::AlignRight);
+    const struct {
+        TWindow_text name;
+        QColor colour;
+        QValueAxis* axis;
+        double TExplore_candidate::*value;
+    } curves[] = {
+        {TWindow_text::Explorer_core_loss_series, QColor(0, 90, 200), loss, &TExplore_candidate::core_loss_W},
+        {TWindow_text::Explorer_copper_loss_series, QColor(200, 110, 0), loss, &TExplore_candidate::copper_loss_W},
+        {TWindow_text::Explorer_temperature_series, QColor(200, 0, 0), temperature,
+         &TExplore_candidate::temperature_C},
+    };
+    double loss_max = 0;
+    double t_min = std::numeric_limits<double>::max();
+    double t_max = 0;
+    for (const auto& curve : curves) {
+        std::vector<QLineSeries*> segments;
+        QLineSeries* segment = nullptr;
+        for (const TSweep_point& point : sweep) {
+            if (!point.figures) {
+                segment = nullptr;  // a gap: the next point with figures starts a new segment
+                continue;
+            }
+            if (segment == nullptr) {
+                segment = new QLineSeries(this);
+                segment->setName(Window_text(curve.name));
+                segment->setPen(QPen(curve.colour, 2));
+                segment->setPointsVisible(true);
+                chart()->addSeries(segment);
+                segment->attachAxis(x);
+                segment->attachAxis(curve.axis);
+                // One entry in the legend for the curve, however many segments.
+                if (!segments.empty()) {
+                    chart()->legend()->markers(segment).front()->setVisible(false);
+                }
+                segments.push_back(segment);
+            }
+            const double value = (*point.figures).*curve.value;
+            segment->append(point.f_kHz, value);
+            if (curve.axis == loss) {
+                loss_max = std::max(loss_max, value);
+            } else {
+                t_min = std::min(t_min, value);
+                t_max = std::max(t_max, value);
+            }
+        }
+        curves_.push_back(segments);
+    }
+    x->setRange(sweep.empty() ? 0 : sweep.front().f_kHz, sweep.empty() ? 1 : sweep.back().f_kHz);
+    x->applyNiceNumbers();
+    loss->setRange(0, loss_max > 0 ? loss_max * 1.05 : 1);
+    loss->applyNiceNumbers();
+    temperature->setRange(t_max > 0 ? std::floor(t_min / 10) * 10 : 0, t_max > 0 ? t_max + 5 : 1);
+    temperature->applyNiceNumbers();
+}
+
+std::vector<std::vector<QPointF>> TSweep_plot::Curves() const
+{
+    std::vector<std::vector<QPointF>> curves;
+    for (const auto& segments : curves_) {
+        std::vector<QPointF> points;
+        for (const QLineSeries* segment : segments) {
+            const QList<QPointF> part = segment->points();
+            points.insert(points.end(), part.begin(), part.end());
+        }
+        curves.push_back(points);
+    }
+    return curves;
+}
+
+}  // namespace ostrelta
