@@ -14,10 +14,13 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -55,12 +58,12 @@ enum TColumn {
 };
 
 constexpr TWindow_text Column_titles[Column_count] = {
-    TWindow_text::Explorer_column_ring,        TWindow_text::Explorer_column_material,
-    TWindow_text::Explorer_column_f,           TWindow_text::Explorer_column_volume,
-    TWindow_text::Explorer_column_margin,      TWindow_text::Explorer_column_w1,
-    TWindow_text::Explorer_column_core_loss,   TWindow_text::Explorer_column_copper_loss,
-    TWindow_text::Explorer_column_total_loss,  TWindow_text::Explorer_column_temperature,
-    TWindow_text::Explorer_column_efficiency,  TWindow_text::Explorer_column_pareto,
+    TWindow_text::Explorer_column_ring,       TWindow_text::Explorer_column_material,
+    TWindow_text::Explorer_column_f,          TWindow_text::Explorer_column_volume,
+    TWindow_text::Explorer_column_margin,     TWindow_text::Explorer_column_w1,
+    TWindow_text::Explorer_column_core_loss,  TWindow_text::Explorer_column_copper_loss,
+    TWindow_text::Explorer_column_total_loss, TWindow_text::Explorer_column_temperature,
+    TWindow_text::Explorer_column_efficiency, TWindow_text::Explorer_column_pareto,
 };
 
 QStandardItem* Text_item(const QString& text)
@@ -198,7 +201,20 @@ void TExplorer_dialog::Create_plots()
     sweep_ = new TSweep_plot(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("Explorer_plots"));
-    tabs_->addTab(plot_, Window_text(TWindow_text::Explorer_plot_tab));
+    legend_ = new QListWidget(this);
+    legend_->setObjectName(QStringLiteral("Explorer_legend"));
+    legend_->setFocusPolicy(Qt::NoFocus);
+    legend_->setSelectionMode(QAbstractItemView::NoSelection);
+    legend_->setFrameShape(QFrame::NoFrame);
+    auto* plot_page = new QWidget(this);
+    plot_page->setObjectName(QStringLiteral("Explorer_plot_page"));
+    plot_page->setAutoFillBackground(true);
+    plot_page->setBackgroundRole(QPalette::Base);
+    auto* plot_row = new QHBoxLayout(plot_page);
+    plot_row->setContentsMargins(0, 0, 0, 0);
+    plot_row->addWidget(plot_, 1);
+    plot_row->addWidget(legend_);
+    tabs_->addTab(plot_page, Window_text(TWindow_text::Explorer_plot_tab));
     tabs_->addTab(sweep_, Window_text(TWindow_text::Explorer_sweep_tab));
 }
 
@@ -319,6 +335,7 @@ void TExplorer_dialog::Start(TExplore_request request)
     tally_ = {};
     tally_.combinations = request.Combination_count();
     first_result_ms_.reset();
+    run_ms_.reset();
     model_->removeRows(0, model_->rowCount());
     material_names_.clear();
     for (const TFerrite_material& material : request.materials) {
@@ -326,6 +343,7 @@ void TExplorer_dialog::Start(TExplore_request request)
     }
     request_ = std::make_shared<const TExplore_request>(std::move(request));
     plot_->Show(candidates_, {}, material_names_);
+    Update_legend();
     sweep_->Clear();
     progress_->setRange(0, static_cast<int>(std::min<std::size_t>(tally_.combinations, 1 << 30)));
     progress_->setValue(0);
@@ -357,11 +375,13 @@ void TExplorer_dialog::Start(TExplore_request request)
             mailbox->total = total;
             if (!mailbox->posted) {
                 mailbox->posted = true;
-                QMetaObject::invokeMethod(this, [this, run] { Take(run); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, run] { Take(run); }, Qt::QueuedConnection);
             }
         };
         const TExplore_tally tally = Explore_each(*request, control);
-        QMetaObject::invokeMethod(this, [this, run, tally] { Finish(run, tally); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, run, tally] { Finish(run, tally); }, Qt::QueuedConnection);
     });
 }
 
@@ -404,6 +424,7 @@ void TExplorer_dialog::Finish(unsigned run, const TExplore_tally& tally)
         return;
     }
     Take(run);  // what the mailbox still holds
+    run_ms_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
     running_ = false;
     tally_ = tally;
     progress_->setValue(static_cast<int>(std::min<std::size_t>(tally.done, 1 << 30)));
@@ -447,12 +468,45 @@ void TExplorer_dialog::Append_rows(std::size_t from)
         Refresh_plot();
     } else {
         plot_->Add(candidates_, added, material_names_);
+        Update_legend();
     }
 }
 
 void TExplorer_dialog::Mark_front()
 {
     Mark_pareto_front(candidates_);
+}
+
+void TExplorer_dialog::Update_legend()
+{
+    const auto legend = plot_->Legend();
+    bool same = legend_->count() == static_cast<int>(legend.size());
+    for (int i = 0; same && i < legend_->count(); ++i) {
+        same = legend_->item(i)->text() == legend[static_cast<std::size_t>(i)].first;
+    }
+    if (same) {
+        return;
+    }
+    legend_->clear();
+    const int side = legend_->fontMetrics().height() * 2 / 3;
+    int width = 0;
+    for (const auto& [name, colour] : legend) {
+        QPixmap mark(side, side);
+        mark.fill(Qt::transparent);
+        QPainter painter(&mark);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(colour.darker(140));
+        painter.setBrush(colour);
+        if (legend_->count() == 0) {
+            painter.fillRect(QRect(0, side / 2 - 1, side, 2), colour);  // the front's line
+        } else {
+            painter.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+        }
+        painter.end();
+        legend_->addItem(new QListWidgetItem(QIcon(mark), name));
+        width = std::max(width, legend_->fontMetrics().horizontalAdvance(name));
+    }
+    legend_->setFixedWidth(width + side + 24 + legend_->verticalScrollBar()->sizeHint().width());
 }
 
 void TExplorer_dialog::Refresh_plot()
@@ -465,6 +519,7 @@ void TExplorer_dialog::Refresh_plot()
     }
     plot_->Show(candidates_, shown, material_names_);
     plot_->Select(Chosen_candidate());
+    Update_legend();
 }
 
 std::optional<std::size_t> TExplorer_dialog::Chosen_candidate() const
@@ -553,8 +608,7 @@ bool TExplorer_dialog::Save_table(const QString& path)
     const std::string csv = Explorer_csv(*request_, candidates_, Listed_candidates());
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) &&
-           file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-           file.commit();
+           file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) && file.commit();
 }
 
 bool TExplorer_dialog::Save_plot(const QString& path)

@@ -20,6 +20,7 @@ class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -69,6 +70,8 @@ public:
     // Milliseconds from the start of the last run to its first candidate in
     // the table, or none while none came.
     std::optional<double> First_result_ms() const { return first_result_ms_; }
+    // Milliseconds from the start of the last run to its end, or none while it goes on.
+    std::optional<double> Run_ms() const { return run_ms_; }
 
     // The candidate of the current row, by its position in Candidates().
     std::optional<std::size_t> Chosen_candidate() const;
@@ -107,6 +110,7 @@ private:
     void Append_rows(std::size_t from);
     void Mark_front();
     void Refresh_plot();
+    void Update_legend();
     void Show_current();
     void Update_status();
     void Update_buttons();
@@ -136,6 +140,7 @@ private:
     bool running_ = false;
     QElapsedTimer clock_;
     std::optional<double> first_result_ms_;
+    std::optional<double> run_ms_;
     std::vector<TExplore_candidate> candidates_;
     TExplore_tally tally_;
 
@@ -153,6 +158,7 @@ private:
     QTableView* view_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     TLoss_volume_plot* plot_ = nullptr;
+    QListWidget* legend_ = nullptr;
     TSweep_plot* sweep_ = nullptr;
     QPushButton* save_table_ = nullptr;
     QPushButton* save_plot_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QValueAxis>
@@ -55,7 +56,9 @@ TLoss_volume_plot::TLoss_volume_plot(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("Explorer_plot"));
     setRenderHint(QPainter::Antialiasing);
-    chart()->legend()->setAlignment(Qt::AlignRight);
+    // A run over every ferrite has twenty or more in the legend: more than
+    // the chart's own legend can show, so the legend is a list beside it.
+    chart()->legend()->hide();
     chart()->layout()->setContentsMargins(0, 0, 0, 0);
     chart()->setMargins(QMargins(4, 4, 4, 4));
     Create_axes();
@@ -63,15 +66,20 @@ TLoss_volume_plot::TLoss_volume_plot(QWidget* parent) : QChartView(parent)
 
 void TLoss_volume_plot::Create_axes()
 {
-    x_ = new QValueAxis(this);
+    // Volume on a scale of octaves: the candidates crowd at the small cores
+    // and a few large ones lie far out.
+    x_ = new QLogValueAxis(this);
+    x_->setBase(2);
+    x_->setMinorTickCount(-1);
+    x_->setTitleText(Window_text(TWindow_text::Explorer_volume_axis));
+    x_->setLabelFormat(QStringLiteral("%g"));
     y_ = new QValueAxis(this);
-    Name_axis(x_, TWindow_text::Explorer_volume_axis);
     Name_axis(y_, TWindow_text::Explorer_total_loss_axis);
     chart()->addAxis(x_, Qt::AlignBottom);
     chart()->addAxis(y_, Qt::AlignLeft);
     front_ = new QLineSeries(this);
     front_->setName(Window_text(TWindow_text::Explorer_front_series));
-    front_->setPen(QPen(Qt::black, 1.5, Qt::DashLine));
+    front_->setPen(QPen(Qt::black, 2));
     chart()->addSeries(front_);
     front_->attachAxis(x_);
     front_->attachAxis(y_);
@@ -83,7 +91,6 @@ void TLoss_volume_plot::Create_axes()
     chart()->addSeries(selected_);
     selected_->attachAxis(x_);
     selected_->attachAxis(y_);
-    chart()->legend()->markers(selected_).front()->setVisible(false);
     Fit_axes();
 }
 
@@ -100,6 +107,13 @@ QScatterSeries* TLoss_volume_plot::Series_of(std::uint32_t material, const QStri
     chart()->addSeries(series);
     series->attachAxis(x_);
     series->attachAxis(y_);
+    // The front's line and the selection's ring are drawn over the points.
+    for (QXYSeries* over : {static_cast<QXYSeries*>(front_), static_cast<QXYSeries*>(selected_)}) {
+        chart()->removeSeries(over);
+        chart()->addSeries(over);
+        over->attachAxis(x_);
+        over->attachAxis(y_);
+    }
     connect(series, &QScatterSeries::hovered, this, [this, series](const QPointF& point, bool state) {
         if (!state || !hint_) {
             QToolTip::hideText();
@@ -190,16 +204,26 @@ void TLoss_volume_plot::Select(std::optional<std::size_t> position)
 
 void TLoss_volume_plot::Fit_axes()
 {
-    double x_max = 0;
-    double y_max = 0;
-    for (const QPointF& point : all_points_) {
-        x_max = std::max(x_max, point.x());
-        y_max = std::max(y_max, point.y());
+    if (all_points_.empty()) {
+        x_->setRange(1, 16);
+        y_->setRange(0, 1);
+        return;
     }
-    // From zero, so that sizes and losses compare by their lengths.
-    x_->setRange(0, x_max > 0 ? x_max * 1.05 : 1);
-    y_->setRange(0, y_max > 0 ? y_max * 1.05 : 1);
-    x_->applyNiceNumbers();
+    // Around the points, with a little room: candidates crowd at a few sizes.
+    double left = all_points_.front().x();
+    double right = left;
+    double bottom = all_points_.front().y();
+    double top = bottom;
+    for (const QPointF& point : all_points_) {
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        bottom = std::min(bottom, point.y());
+        top = std::max(top, point.y());
+    }
+    const double y_room = std::max((top - bottom) * 0.05, bottom * 0.05);
+    // Whole octaves around the points, and the loss with a little room.
+    x_->setRange(std::exp2(std::floor(std::log2(left))), std::exp2(std::ceil(std::log2(right * 1.0001))));
+    y_->setRange(std::max(0.0, bottom - y_room), top + y_room);
     y_->applyNiceNumbers();
 }
 
@@ -212,6 +236,18 @@ std::vector<std::pair<std::size_t, QPointF>> TLoss_volume_plot::Points() const
         }
     }
     return points;
+}
+
+std::vector<std::pair<QString, QColor>> TLoss_volume_plot::Legend() const
+{
+    std::vector<std::pair<QString, QColor>> legend{{front_->name(), front_->pen().color()}};
+    std::vector<QScatterSeries*> in_order;
+    for (QAbstractSeries* series : chart()->series()) {
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series); scatter != nullptr && scatter != selected_) {
+            legend.emplace_back(scatter->name(), scatter->color());
+        }
+    }
+    return legend;
 }
 
 std::vector<QPointF> TLoss_volume_plot::Front_points() const
@@ -296,8 +332,7 @@ void TSweep_plot::Show(const QString& title, const std::vector<TSweep_point>& sw
     } curves[] = {
         {TWindow_text::Explorer_core_loss_series, QColor(0, 90, 200), loss, &TExplore_candidate::core_loss_W},
         {TWindow_text::Explorer_copper_loss_series, QColor(200, 110, 0), loss, &TExplore_candidate::copper_loss_W},
-        {TWindow_text::Explorer_temperature_series, QColor(200, 0, 0), temperature,
-         &TExplore_candidate::temperature_C},
+        {TWindow_text::Explorer_temperature_series, QColor(200, 0, 0), temperature, &TExplore_candidate::temperature_C},
     };
     double loss_max = 0;
     double t_min = std::numeric_limits<double>::max();

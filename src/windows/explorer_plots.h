@@ -3,6 +3,7 @@
 #include "explore/explorer.h"
 
 #include <QChartView>
+#include <QColor>
 #include <QPointF>
 #include <QString>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QLineSeries;
+class QLogValueAxis;
 class QScatterSeries;
 class QValueAxis;
 
@@ -46,6 +48,9 @@ public:
     // with the table.
     std::vector<std::pair<std::size_t, QPointF>> Points() const;
     std::vector<QPointF> Front_points() const;
+    // The legend: the front's line, then each ferrite's points in the order
+    // they came, each with its colour.
+    std::vector<std::pair<QString, QColor>> Legend() const;
 
 private:
     void Create_axes();
@@ -55,11 +60,11 @@ private:
 
     std::function<QString(std::size_t)> hint_;
     std::function<void(std::size_t)> on_click_;
-    QValueAxis* x_ = nullptr;
+    QLogValueAxis* x_ = nullptr;
     QValueAxis* y_ = nullptr;
     QLineSeries* front_ = nullptr;
     QScatterSeries* selected_ = nullptr;
-    std::map<std::uint32_t, QScatterSeries*> series_;               // by the ferrite's number
+    std::map<std::uint32_t, QScatterSeries*> series_;                // by the ferrite's number
     std::map<QScatterSeries*, std::vector<std::size_t>> positions_;  // of each point of a series
     std::vector<QPointF> all_points_;
 };

@@ -43,9 +43,9 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
-#include <QTabWidget>
 #include <QPainter>
 #include <QPrinter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextStream>
 #include <QTimer>
