@@ -26,6 +26,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -105,6 +106,7 @@ TExplorer_dialog::TExplorer_dialog(const TCatalog& catalog, const TDesign& desig
     Create_buttons();
     Lay_out();
     Update_buttons();
+    view_->setFocus();
 }
 
 TExplorer_dialog::~TExplorer_dialog()
@@ -195,6 +197,15 @@ void TExplorer_dialog::Create_table()
 
 void TExplorer_dialog::Create_plots()
 {
+    plot_timer_ = new QTimer(this);
+    plot_timer_->setSingleShot(true);
+    plot_timer_->setInterval(100);
+    connect(plot_timer_, &QTimer::timeout, this, [this] {
+        if (plot_behind_) {
+            Refresh_plot();
+            plot_timer_->start();
+        }
+    });
     plot_ = new TLoss_volume_plot(this);
     plot_->Set_hint([this](std::size_t position) { return Point_hint(position); });
     plot_->Set_on_click([this](std::size_t position) { Choose_candidate(position); });
@@ -327,6 +338,7 @@ void TExplorer_dialog::Start()
 
 void TExplorer_dialog::Start(TExplore_request request)
 {
+    clock_.start();
     Cancel();
     future_.waitForFinished();
     ++run_;
@@ -342,7 +354,9 @@ void TExplorer_dialog::Start(TExplore_request request)
         material_names_.push_back(QString::fromStdString(material.name));
     }
     request_ = std::make_shared<const TExplore_request>(std::move(request));
-    plot_->Show(candidates_, {}, material_names_);
+    plot_timer_->stop();
+    plot_behind_ = false;
+    plot_->Set_materials(material_names_);
     Update_legend();
     sweep_->Clear();
     progress_->setRange(0, static_cast<int>(std::min<std::size_t>(tally_.combinations, 1 << 30)));
@@ -351,7 +365,6 @@ void TExplorer_dialog::Start(TExplore_request request)
     Update_buttons();
     cancel_flag_ = std::make_shared<std::atomic<bool>>(false);
     mailbox_ = std::make_shared<TMailbox>();
-    clock_.start();
     // The sink and the progress come from the explorer's threads, one call at
     // a time. They leave the candidates and the count in the mailbox and
     // wake this dialog in the window's thread only when it has taken what
@@ -387,6 +400,7 @@ void TExplorer_dialog::Start(TExplore_request request)
 
 void TExplorer_dialog::Cancel()
 {
+
     if (cancel_flag_) {
         cancel_flag_->store(true);
     }
@@ -424,6 +438,10 @@ void TExplorer_dialog::Finish(unsigned run, const TExplore_tally& tally)
         return;
     }
     Take(run);  // what the mailbox still holds
+    if (plot_behind_) {
+        plot_timer_->stop();
+        Refresh_plot();
+    }
     run_ms_ = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
     running_ = false;
     tally_ = tally;
@@ -435,7 +453,6 @@ void TExplorer_dialog::Finish(unsigned run, const TExplore_tally& tally)
 void TExplorer_dialog::Append_rows(std::size_t from)
 {
     const std::string& separator = design_.separator;
-    std::vector<std::size_t> added;
     for (std::size_t position = from; position < candidates_.size(); ++position) {
         const TExplore_candidate& c = candidates_[position];
         QList<QStandardItem*> row;
@@ -448,7 +465,6 @@ void TExplorer_dialog::Append_rows(std::size_t from)
             << Text_item(QString());
         row.front()->setData(static_cast<qulonglong>(position), Qt::UserRole + 2);
         model_->appendRow(row);
-        added.push_back(position);
     }
     // The front of every candidate so far: points come off it as better ones come.
     for (int row = 0; row < model_->rowCount(); ++row) {
@@ -464,11 +480,13 @@ void TExplorer_dialog::Append_rows(std::size_t from)
     if (from == 0) {
         view_->resizeColumnsToContents();
     }
-    if (pareto_only_->isChecked()) {
-        Refresh_plot();
+    // The plot costs the chart far more than the table: it is redrawn at
+    // once, then at most every tenth of a second while the run goes on.
+    if (plot_timer_->isActive()) {
+        plot_behind_ = true;
     } else {
-        plot_->Add(candidates_, added, material_names_);
-        Update_legend();
+        Refresh_plot();
+        plot_timer_->start();
     }
 }
 
@@ -517,7 +535,8 @@ void TExplorer_dialog::Refresh_plot()
             shown.push_back(position);
         }
     }
-    plot_->Show(candidates_, shown, material_names_);
+    plot_behind_ = false;
+    plot_->Show(candidates_, shown);
     plot_->Select(Chosen_candidate());
     Update_legend();
 }
@@ -569,7 +588,7 @@ void TExplorer_dialog::Show_current()
     const TExplore_candidate& c = candidates_.at(*position);
     sweep_->Show(Window_text(TWindow_text::Explorer_sweep_title)
                      .arg(QString::fromStdString(request_->rings[c.at.ring].name), material_names_.at(c.at.material)),
-                 Frequency_sweep(*request_, c));
+                 Frequency_sweep(*request_, c), QString::fromStdString(design_.separator));
 }
 
 QString TExplorer_dialog::Point_hint(std::size_t position) const

@@ -27,6 +27,7 @@ class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
+class QTimer;
 
 namespace ostrelta {
 
@@ -158,6 +159,8 @@ private:
     QTableView* view_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     TLoss_volume_plot* plot_ = nullptr;
+    QTimer* plot_timer_ = nullptr;
+    bool plot_behind_ = false;  // candidates came that the plot does not show yet
     QListWidget* legend_ = nullptr;
     TSweep_plot* sweep_ = nullptr;
     QPushButton* save_table_ = nullptr;

@@ -94,93 +94,94 @@ void TLoss_volume_plot::Create_axes()
     Fit_axes();
 }
 
-QScatterSeries* TLoss_volume_plot::Series_of(std::uint32_t material, const QString& name)
+void TLoss_volume_plot::Set_materials(const std::vector<QString>& names)
 {
-    if (const auto found = series_.find(material); found != series_.end()) {
-        return found->second;
-    }
-    auto* series = new QScatterSeries(this);
-    series->setName(name);
-    series->setMarkerSize(8);
-    series->setColor(Material_colour(material));
-    series->setBorderColor(Material_colour(material).darker(140));
-    chart()->addSeries(series);
-    series->attachAxis(x_);
-    series->attachAxis(y_);
-    // The front's line and the selection's ring are drawn over the points.
-    for (QXYSeries* over : {static_cast<QXYSeries*>(front_), static_cast<QXYSeries*>(selected_)}) {
-        chart()->removeSeries(over);
-        chart()->addSeries(over);
-        over->attachAxis(x_);
-        over->attachAxis(y_);
-    }
-    connect(series, &QScatterSeries::hovered, this, [this, series](const QPointF& point, bool state) {
-        if (!state || !hint_) {
-            QToolTip::hideText();
-            return;
-        }
-        const QList<QPointF> points = series->points();
-        const auto at = std::find(points.begin(), points.end(), point);
-        if (at != points.end()) {
-            QToolTip::showText(QCursor::pos(), hint_(positions_[series].at(at - points.begin())), this);
-        }
-    });
-    connect(series, &QScatterSeries::clicked, this, [this, series](const QPointF& point) {
-        const QList<QPointF> points = series->points();
-        const auto at = std::find(points.begin(), points.end(), point);
-        if (at != points.end() && on_click_) {
-            on_click_(positions_[series].at(at - points.begin()));
-        }
-    });
-    series_.emplace(material, series);
-    return series;
-}
-
-void TLoss_volume_plot::Show(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> positions,
-                             const std::vector<QString>& names)
-{
-    for (auto& [material, series] : series_) {
+    for (QScatterSeries* series : series_) {
         chart()->removeSeries(series);
         delete series;
     }
     series_.clear();
     positions_.clear();
     all_points_.clear();
+    // A series for each ferrite made once, before the points come: making
+    // one costs the chart far more than adding points to it. The front's
+    // line and the selection's ring come after them, to be drawn over them.
+    for (std::size_t material = 0; material < names.size(); ++material) {
+        auto* series = new QScatterSeries(this);
+        series->setName(names[material]);
+        series->setMarkerSize(8);
+        const QColor colour = Material_colour(static_cast<std::uint32_t>(material));
+        series->setColor(colour);
+        series->setBorderColor(colour.darker(140));
+        chart()->addSeries(series);
+        series->attachAxis(x_);
+        series->attachAxis(y_);
+        connect(series, &QScatterSeries::hovered, this, [this, series](const QPointF& point, bool state) {
+            if (!state || !hint_) {
+                QToolTip::hideText();
+                return;
+            }
+            if (const auto position = Position_of(series, point)) {
+                QToolTip::showText(QCursor::pos(), hint_(*position), this);
+            }
+        });
+        connect(series, &QScatterSeries::clicked, this, [this, series](const QPointF& point) {
+            if (const auto position = Position_of(series, point); position && on_click_) {
+                on_click_(*position);
+            }
+        });
+        series_.push_back(series);
+    }
+    for (QXYSeries* over : {static_cast<QXYSeries*>(front_), static_cast<QXYSeries*>(selected_)}) {
+        chart()->removeSeries(over);
+        chart()->addSeries(over);
+        over->attachAxis(x_);
+        over->attachAxis(y_);
+    }
+    front_->clear();
     selected_->clear();
-    Add(candidates, positions, names);
-}
-
-void TLoss_volume_plot::Add(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> positions,
-                            const std::vector<QString>& names)
-{
-    // Series by ferrite are made in the order the ferrites first come, and
-    // their points appended together, so that the chart redraws once a series.
-    std::map<QScatterSeries*, QList<QPointF>> added;
-    for (std::size_t position : positions) {
-        const TExplore_candidate& c = candidates[position];
-        QScatterSeries* series = Series_of(c.at.material, names.at(c.at.material));
-        const QPointF point(c.volume_cm3, c.total_loss_W);
-        added[series].append(point);
-        positions_[series].push_back(position);
-        all_points_.push_back(point);
-    }
-    for (auto& [series, points] : added) {
-        series->append(points);
-    }
-    std::vector<std::size_t> shown;
-    for (const auto& [series, at] : positions_) {
-        shown.insert(shown.end(), at.begin(), at.end());
-    }
-    Show_front(candidates, shown);
     Fit_axes();
 }
 
-void TLoss_volume_plot::Show_front(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> shown)
+std::optional<std::size_t> TLoss_volume_plot::Position_of(QScatterSeries* series, const QPointF& point) const
+{
+    const QList<QPointF> points = series->points();
+    const auto at = std::find(points.begin(), points.end(), point);
+    const auto found = positions_.find(series);
+    if (at == points.end() || found == positions_.end()) {
+        return std::nullopt;
+    }
+    return found->second.at(static_cast<std::size_t>(at - points.begin()));
+}
+
+void TLoss_volume_plot::Show(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> positions)
+{
+    positions_.clear();
+    all_points_.clear();
+    std::vector<QList<QPointF>> points(series_.size());
+    for (std::size_t position : positions) {
+        const TExplore_candidate& c = candidates[position];
+        const QPointF point(c.volume_cm3, c.total_loss_W);
+        points.at(c.at.material).append(point);
+        positions_[series_[c.at.material]].push_back(position);
+        all_points_.push_back(point);
+    }
+    for (std::size_t material = 0; material < series_.size(); ++material) {
+        series_[material]->replace(points[material]);
+    }
+    selected_->clear();
+    Show_front(candidates);
+    Fit_axes();
+}
+
+void TLoss_volume_plot::Show_front(std::span<const TExplore_candidate> candidates)
 {
     std::vector<QPointF> front;
-    for (std::size_t position : shown) {
-        if (candidates[position].pareto) {
-            front.emplace_back(candidates[position].volume_cm3, candidates[position].total_loss_W);
+    for (const auto& [series, at] : positions_) {
+        for (std::size_t position : at) {
+            if (candidates[position].pareto) {
+                front.emplace_back(candidates[position].volume_cm3, candidates[position].total_loss_W);
+            }
         }
     }
     std::sort(front.begin(), front.end(),
@@ -241,10 +242,9 @@ std::vector<std::pair<std::size_t, QPointF>> TLoss_volume_plot::Points() const
 std::vector<std::pair<QString, QColor>> TLoss_volume_plot::Legend() const
 {
     std::vector<std::pair<QString, QColor>> legend{{front_->name(), front_->pen().color()}};
-    std::vector<QScatterSeries*> in_order;
-    for (QAbstractSeries* series : chart()->series()) {
-        if (auto* scatter = qobject_cast<QScatterSeries*>(series); scatter != nullptr && scatter != selected_) {
-            legend.emplace_back(scatter->name(), scatter->color());
+    for (const QScatterSeries* series : series_) {
+        if (series->count() > 0) {
+            legend.emplace_back(series->name(), series->color());
         }
     }
     return legend;
@@ -311,10 +311,29 @@ void TSweep_plot::Clear()
     chart()->setTitle(Window_text(TWindow_text::Explorer_sweep_empty));
 }
 
-void TSweep_plot::Show(const QString& title, const std::vector<TSweep_point>& sweep)
+void TSweep_plot::Show(const QString& title, const std::vector<TSweep_point>& sweep, const QString& separator)
 {
     Clear();
-    chart()->setTitle(title);
+    // Each stretch without figures says why, by its first frequency's verdict.
+    QString gaps;
+    for (std::size_t i = 0; i < sweep.size(); ++i) {
+        if (sweep[i].figures) {
+            continue;
+        }
+        std::size_t last = i;
+        while (last + 1 < sweep.size() && !sweep[last + 1].figures) {
+            ++last;
+        }
+        gaps += QStringLiteral("<br>") +
+                Window_text(TWindow_text::Explorer_sweep_gap)
+                    .arg(QString::number(sweep[i].f_kHz, 'f', 1).replace(QLatin1Char('.'), separator),
+                         QString::number(sweep[last].f_kHz, 'f', 1).replace(QLatin1Char('.'), separator),
+                         QString::fromUtf8(Explore_verdict_text(sweep[i].verdict).data(),
+                                           static_cast<qsizetype>(Explore_verdict_text(sweep[i].verdict).size()))
+                             .toHtmlEscaped());
+        i = last;
+    }
+    chart()->setTitle(title.toHtmlEscaped() + QStringLiteral("<small>") + gaps + QStringLiteral("</small>"));
     auto* x = new QValueAxis(this);
     auto* loss = new QValueAxis(this);
     auto* temperature = new QValueAxis(this);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,14 +34,12 @@ public:
     void Set_hint(std::function<QString(std::size_t)> hint) { hint_ = std::move(hint); }
     void Set_on_click(std::function<void(std::size_t)> on_click) { on_click_ = std::move(on_click); }
 
+    // Makes a series for each ferrite, named as given by its number, and
+    // empties the plot.
+    void Set_materials(const std::vector<QString>& names);
     // Shows the candidates at the positions given (of `candidates`), and the
-    // front among them; `names` are the ferrites' names by their number.
-    void Show(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> positions,
-              const std::vector<QString>& names);
-    // Adds the candidates at the positions given, and shows the front of
-    // all `candidates` anew.
-    void Add(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> positions,
-             const std::vector<QString>& names);
+    // front among them.
+    void Show(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> positions);
     // Marks the point of the candidate at that position, or none.
     void Select(std::optional<std::size_t> position);
 
@@ -48,14 +47,14 @@ public:
     // with the table.
     std::vector<std::pair<std::size_t, QPointF>> Points() const;
     std::vector<QPointF> Front_points() const;
-    // The legend: the front's line, then each ferrite's points in the order
-    // they came, each with its colour.
+    // The legend: the front's line, then each ferrite that has points, in
+    // the order of the request, each with its colour.
     std::vector<std::pair<QString, QColor>> Legend() const;
 
 private:
     void Create_axes();
-    QScatterSeries* Series_of(std::uint32_t material, const QString& name);
-    void Show_front(std::span<const TExplore_candidate> candidates, std::span<const std::size_t> shown);
+    std::optional<std::size_t> Position_of(QScatterSeries* series, const QPointF& point) const;
+    void Show_front(std::span<const TExplore_candidate> candidates);
     void Fit_axes();
 
     std::function<QString(std::size_t)> hint_;
@@ -64,7 +63,7 @@ private:
     QValueAxis* y_ = nullptr;
     QLineSeries* front_ = nullptr;
     QScatterSeries* selected_ = nullptr;
-    std::map<std::uint32_t, QScatterSeries*> series_;                // by the ferrite's number
+    std::vector<QScatterSeries*> series_;                            // by the ferrite's number
     std::map<QScatterSeries*, std::vector<std::size_t>> positions_;  // of each point of a series
     std::vector<QPointF> all_points_;
 };
@@ -89,7 +88,9 @@ class TSweep_plot final : public QChartView {
 public:
     TSweep_plot(QWidget* parent);
 
-    void Show(const QString& title, const std::vector<TSweep_point>& sweep);
+    // `title` names the candidate; below it each stretch of frequencies
+    // without figures is named with its verdict, numbers with `separator`.
+    void Show(const QString& title, const std::vector<TSweep_point>& sweep, const QString& separator);
     void Clear();
 
     // The points of the three curves, each curve's segments in turn: core

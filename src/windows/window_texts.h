@@ -152,6 +152,7 @@ enum class TWindow_text {
     Explorer_temperature_series,
     Explorer_sweep_title,
     Explorer_sweep_empty,
+    Explorer_sweep_gap,
     Explorer_point_hint,
     Explorer_save_table,
     Explorer_save_plot,
