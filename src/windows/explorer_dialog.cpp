@@ -105,6 +105,9 @@ TExplorer_dialog::TExplorer_dialog(const TCatalog& catalog, const TDesign& desig
     Create_plots();
     Create_buttons();
     Lay_out();
+    // The run's threads signal; the dialog takes the results in its own.
+    connect(this, &TExplorer_dialog::Results_waiting, this, &TExplorer_dialog::Take, Qt::QueuedConnection);
+    connect(this, &TExplorer_dialog::Run_ended, this, &TExplorer_dialog::Finish, Qt::QueuedConnection);
     Update_buttons();
     view_->setFocus();
 }
@@ -388,13 +391,15 @@ void TExplorer_dialog::Start(TExplore_request request)
             mailbox->total = total;
             if (!mailbox->posted) {
                 mailbox->posted = true;
-                QMetaObject::invokeMethod(
-                    this, [this, run] { Take(run); }, Qt::QueuedConnection);
+                emit Results_waiting(run);
             }
         };
         const TExplore_tally tally = Explore_each(*request, control);
-        QMetaObject::invokeMethod(
-            this, [this, run, tally] { Finish(run, tally); }, Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(mailbox->mutex);
+            mailbox->tally = tally;
+        }
+        emit Run_ended(run);
     });
 }
 
@@ -432,10 +437,15 @@ void TExplorer_dialog::Take(unsigned run)
     Update_status();
 }
 
-void TExplorer_dialog::Finish(unsigned run, const TExplore_tally& tally)
+void TExplorer_dialog::Finish(unsigned run)
 {
     if (run != run_) {
         return;
+    }
+    TExplore_tally tally;
+    {
+        const std::lock_guard lock(mailbox_->mutex);
+        tally = mailbox_->tally.value_or(TExplore_tally{});
     }
     Take(run);  // what the mailbox still holds
     if (plot_behind_) {

@@ -47,6 +47,8 @@ class TSweep_plot;
 // once, keeping what it finished. Choosing a candidate gives its design:
 // the ring's D, d and h, the ferrite's Bнас and µ, its frequency.
 class TExplorer_dialog final : public QDialog {
+    Q_OBJECT
+
 public:
     TExplorer_dialog(const TCatalog& catalog, const TDesign& design, QWidget* parent);
     ~TExplorer_dialog() override;
@@ -100,6 +102,11 @@ public:
     TLoss_volume_plot* Plot() const { return plot_; }
     TSweep_plot* Sweep() const { return sweep_; }
 
+signals:
+    // From the run's threads: results wait in the mailbox; the run ended.
+    void Results_waiting(unsigned run);
+    void Run_ended(unsigned run);
+
 private:
     void Create_filters();
     void Create_table();
@@ -107,7 +114,7 @@ private:
     void Create_buttons();
     void Lay_out();
     void Take(unsigned run);
-    void Finish(unsigned run, const TExplore_tally& tally);
+    void Finish(unsigned run);
     void Append_rows(std::size_t from);
     void Mark_front();
     void Refresh_plot();
@@ -132,6 +139,7 @@ private:
         std::size_t done = 0;
         std::size_t total = 0;
         bool posted = false;
+        std::optional<TExplore_tally> tally;  // once the run ended
     };
 
     std::shared_ptr<std::atomic<bool>> cancel_flag_;
