@@ -257,6 +257,8 @@ void TCalculation_window::Create_catalog_commands()
     // Each "…" button follows in the Tab chain the last box it fills.
     QWidget::setTabOrder(inputs_->Edit(TInput_field::mu_eff), catalog_->Material_button());
     QWidget::setTabOrder(inputs_->Edit(TInput_field::h_height), catalog_->Core_button());
+    catalog_->Set_build_setup([this] { return document_->Build_setup(); },
+                              [this](const TBuild_setup& setup) { document_->Set_build_setup(setup); });
 }
 
 // Right of the first rows of results, where only single values stand, above

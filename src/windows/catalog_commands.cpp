@@ -225,11 +225,32 @@ void TCatalog_commands::Find_core()
 // its choice comes back as the finder's does.
 void TCatalog_commands::Explore()
 {
-    auto* dialog = new TExplorer_dialog(Catalog(), design_(), window_);
+    auto* dialog = new TExplorer_dialog(Catalog(), design_(), setup_ ? setup_() : TBuild_setup{}, window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, Guarded([this, dialog] {
-                if (const auto design = dialog->Chosen_design()) {
-                    fill_(*design);
+                const auto position = dialog->Chosen_candidate();
+                const auto design = dialog->Chosen_design();
+                if (!position || !design) {
+                    return;
+                }
+                fill_(*design);
+                // Noted as a ring and a ferrite picked from the catalogue are.
+                const TExplore_position at = dialog->Candidates().at(*position).at;
+                Note_core(dialog->Request()->rings.at(at.ring).name);
+                const TFerrite_material& material = dialog->Request()->materials.at(at.material);
+                std::vector<TInput_field> filled;
+                if (material.Has_B_sat()) {
+                    filled.push_back(TInput_field::B_sat);
+                }
+                if (material.Has_mu_initial()) {
+                    filled.push_back(TInput_field::mu_eff);
+                }
+                if (pick_listener_ && !filled.empty()) {
+                    pick_listener_(false, material.name, filled);
+                }
+                // The build check goes on with the ferrite whose losses were explored.
+                if (const auto setup = dialog->Chosen_setup(); setup && take_setup_) {
+                    take_setup_(*setup);
                 }
             }));
     dialog->open();

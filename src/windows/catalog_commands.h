@@ -1,5 +1,6 @@
 #pragma once
 
+#include "build/build_setup.h"
 #include "catalog/catalog.h"
 #include "evaluation/design.h"
 #include "input/input_field.h"
@@ -54,6 +55,14 @@ public:
     // the catalogue comes from (the shipped one and the user's files unless set).
     void Set_chooser(TCatalog_chooser& chooser) { chooser_ = &chooser; }
     void Set_loader(std::function<TCatalog()> loader);
+    // Where the explorer takes the build setup it checks with, and where its
+    // choice puts the chosen ferrite's name (the default setup and nowhere
+    // unless set).
+    void Set_build_setup(std::function<TBuild_setup()> setup, std::function<void(const TBuild_setup&)> take)
+    {
+        setup_ = std::move(setup);
+        take_setup_ = std::move(take);
+    }
     // The catalogue, read when first asked for; what was skipped in the
     // user's files is told then.
     const TCatalog& Catalog();
@@ -74,6 +83,8 @@ private:
     std::function<void(const TDesign&)> fill_;
     TCatalog_chooser* chooser_;
     std::function<TCatalog()> loader_;
+    std::function<TBuild_setup()> setup_;
+    std::function<void(const TBuild_setup&)> take_setup_;
     TPick_listener pick_listener_;
     std::optional<TCatalog> catalog_;
     QList<QAction*> actions_;

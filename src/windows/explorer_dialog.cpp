@@ -95,8 +95,9 @@ QDoubleSpinBox* Diameter_box(QWidget* parent, const char* name, double value)
 
 }  // namespace
 
-TExplorer_dialog::TExplorer_dialog(const TCatalog& catalog, const TDesign& design, QWidget* parent)
-    : QDialog(parent), design_(design), catalog_(catalog)
+TExplorer_dialog::TExplorer_dialog(const TCatalog& catalog, const TDesign& design, const TBuild_setup& setup,
+                                   QWidget* parent)
+    : QDialog(parent), design_(design), setup_(setup), catalog_(catalog)
 {
     setObjectName(QStringLiteral("Explorer_dialog"));
     setWindowTitle(Window_text(TWindow_text::Explorer_title));
@@ -109,7 +110,7 @@ TExplorer_dialog::TExplorer_dialog(const TCatalog& catalog, const TDesign& desig
     connect(this, &TExplorer_dialog::Results_waiting, this, &TExplorer_dialog::Take, Qt::QueuedConnection);
     connect(this, &TExplorer_dialog::Run_ended, this, &TExplorer_dialog::Finish, Qt::QueuedConnection);
     Update_buttons();
-    view_->setFocus();
+    start_->setFocus();  // the filters keep their hints in view
 }
 
 TExplorer_dialog::~TExplorer_dialog()
@@ -141,7 +142,7 @@ void TExplorer_dialog::Create_filters()
     limit_->setObjectName(QStringLiteral("Explorer_limit"));
     limit_->setRange(20, 300);
     limit_->setDecimals(0);
-    limit_->setValue(TBuild_setup{}.temperature_limit_C);
+    limit_->setValue(setup_.temperature_limit_C);
     pareto_only_ = new QCheckBox(Window_text(TWindow_text::Explorer_pareto_only), this);
     pareto_only_->setObjectName(QStringLiteral("Explorer_pareto_only"));
     connect(pareto_only_, &QCheckBox::toggled, this, [this](bool only) {
@@ -296,6 +297,7 @@ std::variant<TExplore_request, QString> TExplorer_dialog::Filtered_request() con
 {
     TExplore_request request;
     request.design = design_;
+    request.setup = setup_;
     request.setup.temperature_limit_C = limit_->value();
     const double d_from = d_from_->value();
     const double d_to = d_to_->value();
@@ -576,6 +578,15 @@ std::optional<TDesign> TExplorer_dialog::Chosen_design() const
         return std::nullopt;
     }
     return Explore_design(*request_, candidates_.at(*position).at);
+}
+
+std::optional<TBuild_setup> TExplorer_dialog::Chosen_setup() const
+{
+    const auto position = Chosen_candidate();
+    if (!position || !request_) {
+        return std::nullopt;
+    }
+    return Explore_setup(*request_, candidates_.at(*position).at);
 }
 
 std::vector<std::size_t> TExplorer_dialog::Listed_candidates() const

@@ -50,7 +50,9 @@ class TExplorer_dialog final : public QDialog {
     Q_OBJECT
 
 public:
-    TExplorer_dialog(const TCatalog& catalog, const TDesign& design, QWidget* parent);
+    // `setup` is the build setup each pair is checked with; the filter's
+    // temperature limit starts at its limit.
+    TExplorer_dialog(const TCatalog& catalog, const TDesign& design, const TBuild_setup& setup, QWidget* parent);
     ~TExplorer_dialog() override;
     TExplorer_dialog(const TExplorer_dialog&) = delete;
     TExplorer_dialog& operator=(const TExplorer_dialog&) = delete;
@@ -81,6 +83,9 @@ public:
     void Choose_candidate(std::size_t position);
     // The design of the current row's candidate.
     std::optional<TDesign> Chosen_design() const;
+    // The build setup of the current row's candidate: the run's, with the
+    // candidate's ferrite.
+    std::optional<TBuild_setup> Chosen_setup() const;
     // The candidates as the table lists them, sorted and filtered.
     std::vector<std::size_t> Listed_candidates() const;
 
@@ -127,6 +132,7 @@ private:
     void Ask_save_plot();
 
     TDesign design_;
+    TBuild_setup setup_;
     TCatalog catalog_;
     std::vector<QString> material_names_;  // of the last run's ferrites, by number
 

@@ -6,6 +6,7 @@
 #include "window_test_fixture.h"
 #include "window_tests.h"
 #include "windows/catalog_commands.h"
+#include "windows/design_session.h"
 #include "windows/explorer_dialog.h"
 #include "windows/explorer_export.h"
 #include "windows/explorer_plots.h"
@@ -100,7 +101,7 @@ private:
 
 void TExplorer_dialog_test::First_results_show_soon_and_the_run_completes()
 {
-    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), nullptr);
+    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), TBuild_setup{}, nullptr);
     dialog.show();
     // The best of three runs, so that a machine busy with other work for a
     // moment does not decide it; a slow window is slow in all three.
@@ -142,7 +143,7 @@ void TExplorer_dialog_test::Plot_points_equal_the_table_rows_data()
 void TExplorer_dialog_test::Plot_points_equal_the_table_rows()
 {
     QFETCH(bool, pareto_only);
-    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), nullptr);
+    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), TBuild_setup{}, nullptr);
     dialog.Pareto_only()->setChecked(pareto_only);
     Run_to_end(dialog);
     Verify_plot_matches_table(dialog);
@@ -169,7 +170,7 @@ void TExplorer_dialog_test::Plot_points_equal_the_table_rows()
 
 void TExplorer_dialog_test::Cancelled_run_stops_at_once_and_stays_consistent()
 {
-    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), nullptr);
+    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), TBuild_setup{}, nullptr);
     auto request = std::get<TExplore_request>(dialog.Filtered_request());
     // Long enough to be stopped halfway: the catalogue at forty frequencies.
     for (int f = 20; f < 60; ++f) {
@@ -209,7 +210,7 @@ void TExplorer_dialog_test::Filters_choose_rings_ferrites_and_limit()
     // The candidates of the whole catalogue, then those of two ferrites, a
     // range of D and a lower limit: the same pairs as the whole run's that
     // meet the three.
-    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), nullptr);
+    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), TBuild_setup{}, nullptr);
     Run_to_end(dialog);
     struct TPair {
         std::string ring;
@@ -274,7 +275,7 @@ void TExplorer_dialog_test::Filters_choose_rings_ferrites_and_limit()
 
 void TExplorer_dialog_test::Unknown_ferrite_is_told_and_nothing_runs()
 {
-    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), nullptr);
+    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), TBuild_setup{}, nullptr);
     dialog.Materials()->setText(QStringLiteral("N87,Unobtainium"));
     dialog.Start_button()->click();
     QVERIFY(!dialog.Running());
@@ -289,7 +290,7 @@ void TExplorer_dialog_test::Unknown_ferrite_is_told_and_nothing_runs()
 
 void TExplorer_dialog_test::Sweep_recalculates_from_a_quarter_to_four_times_f()
 {
-    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), nullptr);
+    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), TBuild_setup{}, nullptr);
     Run_to_end(dialog);
     const TExplore_candidate& c = dialog.Candidates().front();
     const std::vector<TSweep_point> sweep = Frequency_sweep(*dialog.Request(), c);
@@ -362,13 +363,15 @@ void TExplorer_dialog_test::Choosing_a_candidate_fills_the_fields_and_lowers_the
                                                                     : before.at(Field_index(TInput_field::mu_eff)));
     QCOMPARE(field(TInput_field::U_supply), before.at(Field_index(TInput_field::U_supply)));
     QVERIFY(w.Curtain_down());
+    // The build setup now names the ferrite, and keeps the rest.
+    QCOMPARE(w.Window().Document().Build_setup().material, std::optional<std::string>(material.name));
     QTRY_VERIFY(w.Window().findChild<TExplorer_dialog*>() == nullptr);
 }
 
 void TExplorer_dialog_test::Table_exports_as_csv_in_the_order_listed()
 {
     const TLanguage_scope russian(TLanguage::Russian);
-    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), nullptr);
+    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), TBuild_setup{}, nullptr);
     Run_to_end(dialog);
     dialog.Table()->sortByColumn(9, Qt::AscendingOrder);  // coolest first
     QTemporaryDir folder;
@@ -429,7 +432,7 @@ void TExplorer_dialog_test::Csv_numbers_use_a_point_and_texts_are_quoted()
 
 void TExplorer_dialog_test::Plots_export_as_png_and_svg()
 {
-    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), nullptr);
+    TExplorer_dialog dialog(Shipped_catalog(), Example_design(), TBuild_setup{}, nullptr);
     dialog.show();
     Run_to_end(dialog);
     QTemporaryDir folder;

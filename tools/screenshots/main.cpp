@@ -39,8 +39,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QLineEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -268,7 +268,8 @@ bool Picture_explorer(const QDir& folder, const QString& prefix)
     TPrinted_messages messages;
     ostrelta::TBridge_floor window(messages);
     window.Fill_example();
-    ostrelta::TExplorer_dialog dialog(ostrelta::Load_catalog(std::nullopt), window.Design(), nullptr);
+    ostrelta::TExplorer_dialog dialog(ostrelta::Load_catalog(std::nullopt), window.Design(), ostrelta::TBuild_setup{},
+                                      nullptr);
     dialog.show();
     dialog.Start();
     QElapsedTimer clock;
