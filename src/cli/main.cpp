@@ -104,10 +104,10 @@ ostrelta::TBuild_setup Run_setup(const ostrelta::TCommand_line& command,
     return setup;
 }
 
-// What a saved design keeps besides its fields: the build setup of this
-// run's --build options, else the opened file's; and the names of the parts
-// the opened file picked, each while the fields it filled hold what they
-// held there.
+// What a saved design keeps besides its fields: the opened file's build
+// setup, or this run's when --build or a setup option is given; and the names
+// of the parts the opened file, --core and --material picked, each while the
+// fields it filled hold what it put there.
 ostrelta::TSaved_design Saved(const ostrelta::TCommand_line& command, const ostrelta::TDesign& design,
                               const std::optional<ostrelta::TSaved_design>& opened)
 {
