@@ -152,6 +152,19 @@ void TCatalog_table_dialog::Create_filter()
     });
 }
 
+void Set_up_choice_table(QTableView* view)
+{
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    // The given order until a header is clicked.
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->setSortingEnabled(true);
+}
+
 void TCatalog_table_dialog::Create_view()
 {
     view_ = new QTableView(this);
@@ -160,15 +173,7 @@ void TCatalog_table_dialog::Create_view()
     view_->setToolTip(Window_text(TWindow_text::Catalog_table_hint));
     view_->setAccessibleName(windowTitle());
     view_->setAccessibleDescription(Window_text(TWindow_text::Catalog_table_hint));
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setAlternatingRowColors(true);
-    view_->verticalHeader()->hide();
-    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    // The given order until a header is clicked.
-    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    view_->setSortingEnabled(true);
+    Set_up_choice_table(view_);
     view_->horizontalHeader()->setStretchLastSection(true);
     view_->setTextElideMode(Qt::ElideRight);
     view_->setWordWrap(false);

@@ -61,4 +61,9 @@ private:
     std::vector<QString> notes_;
 };
 
+// The look of a table to choose a row from: whole rows, one at a time, not
+// editable, alternating colours, compact rows without numbers, and sortable
+// by a header's click, in the given order until then.
+void Set_up_choice_table(QTableView* view);
+
 }  // namespace ostrelta

@@ -1,6 +1,7 @@
 #include "windows/explorer_dialog.h"
 
 #include "explore/explore_ranking.h"
+#include "windows/catalog_table_dialog.h"
 #include "windows/explorer_export.h"
 #include "windows/explorer_plots.h"
 #include "windows/window_texts.h"
@@ -179,14 +180,7 @@ void TExplorer_dialog::Create_table()
     view_->setObjectName(QStringLiteral("Explorer_table"));
     view_->setModel(proxy_);
     view_->setAccessibleName(windowTitle());
-    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
-    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view_->setAlternatingRowColors(true);
-    view_->verticalHeader()->hide();
-    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    view_->setSortingEnabled(true);
+    Set_up_choice_table(view_);
     view_->resizeColumnsToContents();
     connect(view_, &QTableView::activated, this, [this] {
         if (Chosen_candidate()) {

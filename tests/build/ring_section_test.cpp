@@ -1,6 +1,8 @@
 // The drawing of the wound ring: its layers and wires are the build check's,
 // placed where the layer geometry puts them; a hole that closes is marked.
 
+#include "shared/count_pieces.h"
+
 #include "build/build_check.h"
 #include "build/ring_section.h"
 #include "input/field_texts.h"
@@ -15,15 +17,6 @@
 
 namespace ostrelta::testing {
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& piece)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
 
 // One winding of 14 wires of 5 mm on a 40/24 ring, worked by hand: layer 1 on r = 9.5 holds ⌊2π·9.5/5⌋ = 11, layer 2 on
 // r = 4.5 holds ⌊2π·4.5/5⌋ = 5, so 14 wires take 11 + 3; the hole left is

@@ -2,6 +2,8 @@
 // results with the estimates marked, the warnings, the drawing of the wound
 // ring, and the parts picked named with the inputs.
 
+#include "shared/count_pieces.h"
+
 #include "base/markup_escape.h"
 #include "build/build_check.h"
 #include "catalog/shipped_catalog.h"
@@ -19,15 +21,6 @@
 
 namespace ostrelta::testing {
 namespace {
-
-std::size_t Count(const std::string& text, const std::string& piece)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) {
-        ++count;
-    }
-    return count;
-}
 
 std::string Text(TDesign_text id)
 {
