@@ -13,18 +13,17 @@ namespace {
 
 // Scientific form with 17 digits after the point, d.ddd...e±xx: exact,
 // correctly rounded (half to even), and independent of the C locale.
-TDecimal_expansion Expansion_from_text(float value)
+TDecimal_significand Significand_from_text(float value)
 {
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
                                        std::chars_format::scientific, Expansion_digits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    TDecimal_expansion expansion;
-    std::size_t count = 0;
+    TDecimal_significand significand;
     const std::size_t e = text.find('e');
     for (char c : text.substr(0, e)) {
-        if (c != '.' && count < expansion.digits.size()) {
-            expansion.digits[count++] = c;
+        if (c != '.') {
+            significand.digits = significand.digits * 10 + static_cast<std::uint64_t>(c - '0');
         }
     }
     std::string_view exponent_text = text.substr(e + 1);
@@ -33,14 +32,18 @@ TDecimal_expansion Expansion_from_text(float value)
     }
     int exponent = 0;
     std::from_chars(exponent_text.data(), exponent_text.data() + exponent_text.size(), exponent);
-    expansion.exponent = exponent + 1;
-    return expansion;
+    significand.exponent = exponent + 1;
+    return significand;
 }
 
 using TWide = unsigned __int128;
 
 constexpr std::uint64_t Lowest_18_digit = 100'000'000'000'000'000;   // 10^17
 constexpr std::uint64_t Past_18_digits = 1'000'000'000'000'000'000;  // 10^18
+
+constexpr std::uint32_t Lowest_significand = 0x0080'0000;  // 2^23
+constexpr std::uint32_t Past_significand = 0x0100'0000;    // 2^24
+constexpr int Widest_shift = 64;
 
 constexpr TWide Power_of_ten(int exponent)
 {
@@ -60,6 +63,40 @@ constexpr auto Powers_of_ten = [] {
     return powers;
 }();
 
+// The least significand m with m · 2^-s ≥ 10^q, which may lie past 2^24.
+constexpr TWide Least_significand_reaching(int s, int q)
+{
+    if (q >= 0) {
+        return Power_of_ten(q) << s;
+    }
+    const TWide numerator = TWide{1} << s;
+    const TWide divisor = Power_of_ten(-q);
+    return numerator / divisor + (numerator % divisor != 0 ? 1 : 0);
+}
+
+// The decimal exponent of every value m · 2^-s of one binade: the binade
+// spans a factor of two, so it holds at most one power of ten, and the
+// values from `threshold` on have exponent `upper`, those below it one less.
+struct TBinade_exponent {
+    int upper = 0;
+    std::uint32_t threshold = 0;
+};
+
+constexpr auto Binade_exponents = [] {
+    std::array<TBinade_exponent, Widest_shift + 1> binades{};
+    for (int s = 1; s <= Widest_shift; ++s) {
+        // The largest q with 10^q ≤ (2^24 − 1) · 2^-s; values are below 2^23.
+        int q = 7;
+        while (Least_significand_reaching(s, q) >= Past_significand) {
+            --q;
+        }
+        const TWide least = Least_significand_reaching(s, q);
+        binades[static_cast<std::size_t>(s)] = {
+            q + 1, static_cast<std::uint32_t>(least < Lowest_significand ? Lowest_significand : least)};
+    }
+    return binades;
+}();
+
 // m · 10^k / 2^s rounded half to even, for 1 ≤ s ≤ 64.
 std::uint64_t Scaled(std::uint32_t m, int k, int s)
 {
@@ -73,15 +110,14 @@ std::uint64_t Scaled(std::uint32_t m, int k, int s)
     return quotient;
 }
 
-// For value = m · 2^-s with 1 ≤ s ≤ 64. Its own function so that the
-// expansion is built where the caller receives it.
-TDecimal_expansion Expansion_from_integers(std::uint32_t m, int s)
+// For value = m · 2^-s with 1 ≤ s ≤ 64 and a 24-bit m.
+TDecimal_significand Significand_from_integers(std::uint32_t m, int s)
 {
-    // The decimal exponent p with 10^(p-1) ≤ value < 10^p, first estimated
-    // from the binary one as ⌊(24 − s) · log10 2⌋ + 1 (78913 / 2^18 is log10 2
-    // closely enough for these exponents; the shift rounds down), then
-    // corrected; the 18 digits are value · 10^(18 - p), rounded.
-    int p = ((24 - s) * 78913 >> 18) + 1;
+    // The decimal exponent p with 10^(p-1) ≤ value < 10^p, read from the
+    // binade's table; the 18 digits are value · 10^(18 - p), rounded. A value
+    // just below a power of ten may round up to it: then p is one more.
+    const TBinade_exponent& binade = Binade_exponents[static_cast<std::size_t>(s)];
+    int p = m >= binade.threshold ? binade.upper : binade.upper - 1;
     std::uint64_t digits = 0;
     for (;;) {
         digits = Scaled(m, Expansion_digits - p, s);
@@ -93,15 +129,12 @@ TDecimal_expansion Expansion_from_integers(std::uint32_t m, int s)
             break;
         }
     }
-    TDecimal_expansion expansion;
-    std::to_chars(expansion.digits.data(), expansion.digits.data() + expansion.digits.size(), digits);
-    expansion.exponent = p;
-    return expansion;
+    return {digits, p};
 }
 
 }  // namespace
 
-TDecimal_expansion Decimal_expansion(float value)
+TDecimal_significand Decimal_significand(float value)
 {
     // value = m · 2^e with a 24-bit significand m.
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(value) & 0x7FFF'FFFF;
@@ -110,10 +143,19 @@ TDecimal_expansion Decimal_expansion(float value)
     // The exact product m · 10^k fits 128 bits for binary exponents from
     // -64 (values from about 5e-13) to -1; from 2^0 on (values of 2^23 and
     // more) and below, the general conversion is used.
-    if (biased == 0 || e < -64 || e > -1) {
-        return Expansion_from_text(value);
+    if (biased == 0 || e < -Widest_shift || e > -1) {
+        return Significand_from_text(value);
     }
-    return Expansion_from_integers((bits & 0x007F'FFFF) | 0x0080'0000, -e);
+    return Significand_from_integers((bits & 0x007F'FFFF) | Lowest_significand, -e);
+}
+
+TDecimal_expansion Decimal_expansion(float value)
+{
+    const TDecimal_significand significand = Decimal_significand(value);
+    TDecimal_expansion expansion;
+    std::to_chars(expansion.digits.data(), expansion.digits.data() + expansion.digits.size(), significand.digits);
+    expansion.exponent = significand.exponent;
+    return expansion;
 }
 
 }  // namespace ostrelta

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace ostrelta {
 
@@ -21,45 +22,49 @@ struct TDecimal {
     std::string_view Digits() const { return {digits.data(), static_cast<std::size_t>(count)}; }
 };
 
-// Keeps `count` significant digits of the 18-digit expansion, rounding half
-// up on the first dropped one.
-TDecimal Round_to(const TDecimal_expansion& expansion, int count)
+constexpr auto Powers_of_ten = [] {
+    std::array<std::uint64_t, Expansion_digits + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+std::uint64_t Power_of_ten(int exponent)
 {
-    const bool round_up =
-        count >= 0 && count < Expansion_digits && expansion.digits[static_cast<std::size_t>(count)] >= '5';
-    TDecimal rounded;
+    return Powers_of_ten[static_cast<std::size_t>(exponent)];
+}
+
+// Keeps `count` significant digits of the 18-digit expansion, rounding half
+// up on the first dropped one. Written into the caller's value: a copy of
+// digits just written, whole, would wait for each of their stores.
+void Round_to(const TDecimal_significand& expansion, int count, TDecimal& rounded)
+{
     if (count <= 0) {
         // No digit is kept: the value becomes 0, or one unit of the last kept place.
-        if (round_up) {
+        if (count == 0 && expansion.digits >= 5 * Power_of_ten(Expansion_digits - 1)) {
             rounded.digits[0] = '1';
             rounded.count = 1;
         }
         rounded.exponent = expansion.exponent - count + 1;
-        return rounded;
+        return;
     }
     rounded.count = std::min(count, Expansion_digits);
-    std::copy_n(expansion.digits.begin(), rounded.count, rounded.digits.begin());
     rounded.exponent = expansion.exponent;
-    if (round_up) {
-        int i = rounded.count - 1;
-        while (i >= 0 && rounded.digits[static_cast<std::size_t>(i)] == '9') {
-            rounded.digits[static_cast<std::size_t>(i)] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++rounded.digits[static_cast<std::size_t>(i)];
-        } else {
+    std::uint64_t kept = expansion.digits;
+    if (rounded.count < Expansion_digits) {
+        const std::uint64_t dropped_place = Power_of_ten(Expansion_digits - rounded.count);
+        const bool round_up = kept % dropped_place >= dropped_place / 2;
+        kept /= dropped_place;
+        if (round_up && ++kept == Power_of_ten(rounded.count)) {
             // All nines: 1 followed by the zeros, one place up.
-            rounded.digits[0] = '1';
+            kept = Power_of_ten(rounded.count - 1);
             ++rounded.exponent;
         }
     }
-    return rounded;
-}
-
-bool Is_zero(const TDecimal& decimal)
-{
-    return decimal.Digits().find_first_not_of('0') == std::string_view::npos;
+    std::to_chars(rounded.digits.data(), rounded.digits.data() + rounded.digits.size(), kept);
 }
 
 void Append_exponent_form(std::string& text, const TDecimal& decimal, std::string_view separator)
@@ -89,39 +94,49 @@ std::string Format_fixed(float value, int precision, int decimals, std::string_v
     }
     TDecimal kept;
     if (value != 0) {
-        const TDecimal_expansion expansion = Decimal_expansion(value);
-        kept = Round_to(expansion, std::min(precision, expansion.exponent + decimals));
+        const TDecimal_significand expansion = Decimal_significand(value);
+        Round_to(expansion, std::min(precision, expansion.exponent + decimals), kept);
     }
-    if (Is_zero(kept)) {
-        kept = TDecimal{};
+    if (kept.count == 0) {
+        // Nothing kept: a plain zero, without sign.
+        kept.exponent = 0;
     }
-    if (std::signbit(value) && kept.count > 0) {
-        text += '-';
-    }
+    const bool negative = std::signbit(value) && kept.count > 0;
     if (kept.exponent > precision) {
+        if (negative) {
+            text += '-';
+        }
         Append_exponent_form(text, kept, separator);
         return text;
     }
+    // Fixed point, written in place into a text of its final length.
+    const int integer_places = std::max(kept.exponent, 1);
+    const std::size_t decimal_part = decimals > 0 ? separator.size() + static_cast<std::size_t>(decimals) : 0;
+    text.resize((negative ? 1 : 0) + static_cast<std::size_t>(integer_places) + decimal_part);
+    char* out = text.data();
+    if (negative) {
+        *out++ = '-';
+    }
     // The digits at the places first to last − 1 counted from the first kept
     // digit (negative before it): the kept digits, with zeros around them.
-    const auto append_places = [&text, &kept](int first, int last) {
+    const auto write_places = [&out, &kept](int first, int last) {
         const int before = std::clamp(0 - first, 0, last - first);
-        text.append(static_cast<std::size_t>(before), '0');
+        out = std::fill_n(out, before, '0');
         first += before;
         const int from_kept = std::clamp(kept.count - first, 0, last - first);
         if (from_kept > 0) {
-            text.append(kept.digits.data() + first, static_cast<std::size_t>(from_kept));
+            out = std::copy_n(kept.digits.data() + first, from_kept, out);
         }
-        text.append(static_cast<std::size_t>(last - first - from_kept), '0');
+        out = std::fill_n(out, last - first - from_kept, '0');
     };
     if (kept.exponent <= 0) {
-        text += '0';
+        *out++ = '0';
     } else {
-        append_places(0, kept.exponent);
+        write_places(0, kept.exponent);
     }
     if (decimals > 0) {
-        text += separator;
-        append_places(kept.exponent, kept.exponent + decimals);
+        out = std::copy(separator.begin(), separator.end(), out);
+        write_places(kept.exponent, kept.exponent + decimals);
     }
     return text;
 }

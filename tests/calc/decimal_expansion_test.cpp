@@ -69,5 +69,22 @@ TEST(DecimalExpansion, RoundsTiesToEven)
     }
 }
 
+// A power of ten opens a new decimal exponent inside a binade: the values on
+// either side of it, and it itself where a float holds it exactly.
+TEST(DecimalExpansion, TakesTheExponentOnEitherSideOfAPowerOfTen)
+{
+    for (const float power : {1e-12f, 1e-11f, 1e-10f, 1e-9f, 1e-8f, 1e-7f, 1e-6f, 1e-5f, 1e-4f, 1e-3f, 1e-2f, 1e-1f,
+                              1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f}) {
+        for (const float value : {std::nextafter(power, 0.0f), power, std::nextafter(power, 1e30f)}) {
+            const TDecimal_expansion expected = Expansion_from_text(value);
+            const TDecimal_expansion expansion = Decimal_expansion(value);
+            EXPECT_EQ(std::string(expansion.digits.begin(), expansion.digits.end()),
+                      std::string(expected.digits.begin(), expected.digits.end()))
+                << std::hexfloat << value;
+            EXPECT_EQ(expansion.exponent, expected.exponent) << std::hexfloat << value;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ostrelta

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFormat_case{"KeptDigitsFollowedByZeros", 123456.78f, 6, 1, "123457,0"},
         // 0.3f is 0.300000011920928955: its 18-digit expansion ends ...955, not ...96.
         TFormat_case{"EighteenDigitExpansion", 0.3f, 15, 12, "0,300000011921"},
+        TFormat_case{"SeventeenDigitsRoundOnTheEighteenth", 0.3f, 17, 20, "0,30000001192092896000"},
+        TFormat_case{"AllEighteenDigitsAndZerosAfter", 0.3f, 20, 20, "0,30000001192092895500"},
         // More integer digits than the precision: exponent form.
         TFormat_case{"ExponentForm", 12345678.0f, 7, 0, "1,234568E7"},
         TFormat_case{"ExponentFormDropsTrailingZeros", 2.0e10f, 10, 0, "2E10"},
