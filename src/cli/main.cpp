@@ -267,9 +267,11 @@ int Find_core(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& 
 }
 
 // The design over every ring of the catalogue in every ferrite of the set,
-// checked as built. Finding no candidate is an answer too and ends with 0;
-// a design rejected on every pair ends as a rejected design.
-int Explore(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& catalog)
+// checked as built with the run's setup (each pair with its own ferrite).
+// Finding no candidate is an answer too and ends with 0; a design rejected on
+// every pair ends as a rejected design.
+int Explore(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& catalog,
+            const std::optional<ostrelta::TSaved_design>& opened)
 {
     auto materials = ostrelta::Explore_materials(command.explore, catalog);
     if (const auto* error = std::get_if<ostrelta::TUsage_error>(&materials)) {
@@ -277,7 +279,7 @@ int Explore(const ostrelta::TCommand_line& command, const ostrelta::TCatalog& ca
     }
     ostrelta::TExplore_request request;
     request.design = command.design.Request(command.design.separator);
-    request.setup = command.build_setup;
+    request.setup = Run_setup(command, opened);
     request.rings = catalog.cores;
     request.materials = std::get<std::vector<ostrelta::TFerrite_material>>(std::move(materials));
     for (const std::string& f_kHz : command.explore.frequencies_kHz) {
@@ -380,7 +382,7 @@ int Run(const std::vector<std::string>& arguments)
         return Find_core(command, catalog);
     }
     if (command.action == ostrelta::TCli_action::Explore) {
-        return Explore(command, catalog);
+        return Explore(command, catalog, opened);
     }
     return Calculate(command, catalog, opened);
 }

@@ -9,6 +9,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/explore_output.h"
+#include "design/temporary_folder.h"
 #include "explore/explore_ranking.h"
 #include "explore/explorer.h"
 #include "input/field_texts.h"
@@ -108,6 +109,25 @@ TEST(ExploreOption, FerritesFrequenciesAndLimitAsGiven)
     for (const json& candidate : output.at("candidates")) {
         EXPECT_LE(candidate.at("temperature_C").get<double>(), 80);
     }
+}
+
+// A design file keeps the window's build setup; --explore on it checks every
+// pair with that setup, and the setup options given with it change only what
+// they name.
+TEST(ExploreOption, AnOpenedFilesSetupIsTheRunsWithTheOptionsLaidOver)
+{
+    const TTemporary_folder folder;
+    const std::string file = folder / "warm.ostrelta";
+    ASSERT_EQ(Calc({"--example", "--ambient", "60", "--limit-C", "80", "--save", file}).exit_status, 0);
+    const std::vector<std::string> two_ferrites{"--explore", "--materials-set", "N87,3C95", "--json"};
+    const auto with = [&two_ferrites](std::vector<std::string> arguments) {
+        arguments.insert(arguments.end(), two_ferrites.begin(), two_ferrites.end());
+        return Explore_json(arguments);
+    };
+    const json opened = with({"--design", file});
+    EXPECT_EQ(opened, with({"--example", "--ambient", "60", "--limit-C", "80"}));
+    EXPECT_NE(opened, with({"--example"})) << "the file's setup takes part";
+    EXPECT_EQ(with({"--design", file, "--limit-C", "100"}), with({"--example", "--ambient", "60"}));
 }
 
 TEST(ExploreOption, PlainTableListsTheCandidatesAndTheReasons)
