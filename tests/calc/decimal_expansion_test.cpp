@@ -39,6 +39,20 @@ TDecimal_expansion Expansion_from_text(float value)
     return expansion;
 }
 
+// The expansion against the conversion's digits and exponent.
+::testing::AssertionResult Same_as_text(float value)
+{
+    const TDecimal_expansion expected = Expansion_from_text(value);
+    const TDecimal_expansion expansion = Decimal_expansion(value);
+    const std::string digits(expansion.digits.begin(), expansion.digits.end());
+    const std::string expected_digits(expected.digits.begin(), expected.digits.end());
+    if (digits == expected_digits && expansion.exponent == expected.exponent) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << std::hexfloat << value << ": 0." << digits << "e" << expansion.exponent
+                                         << " instead of 0." << expected_digits << "e" << expected.exponent;
+}
+
 TEST(DecimalExpansion, IsTheCorrectlyRoundedEighteenDigitsOfEveryBinade)
 {
     std::mt19937 random(4242);
@@ -46,12 +60,7 @@ TEST(DecimalExpansion, IsTheCorrectlyRoundedEighteenDigitsOfEveryBinade)
         for (int i = 0; i < 2000; ++i) {
             const std::uint32_t fraction = random() & 0x007F'FFFF;
             const auto value = std::bit_cast<float>(biased << 23 | (i < 4 ? (0x007F'FFFFU >> i) : fraction));
-            const TDecimal_expansion expected = Expansion_from_text(value);
-            const TDecimal_expansion expansion = Decimal_expansion(value);
-            ASSERT_EQ(std::string(expansion.digits.begin(), expansion.digits.end()),
-                      std::string(expected.digits.begin(), expected.digits.end()))
-                << std::hexfloat << value;
-            ASSERT_EQ(expansion.exponent, expected.exponent) << std::hexfloat << value;
+            ASSERT_TRUE(Same_as_text(value));
         }
     }
 }
@@ -60,12 +69,7 @@ TEST(DecimalExpansion, IsTheCorrectlyRoundedEighteenDigitsOfEveryBinade)
 TEST(DecimalExpansion, RoundsTiesToEven)
 {
     for (const float value : {0x1p-20f, 0x1p-30f, 0x1.8p-40f, 0.5f, 0x1p-64f, 0x1.000002p-10f, 1e-12f, 4.5e-13f}) {
-        const TDecimal_expansion expected = Expansion_from_text(value);
-        const TDecimal_expansion expansion = Decimal_expansion(value);
-        EXPECT_EQ(std::string(expansion.digits.begin(), expansion.digits.end()),
-                  std::string(expected.digits.begin(), expected.digits.end()))
-            << std::hexfloat << value;
-        EXPECT_EQ(expansion.exponent, expected.exponent);
+        EXPECT_TRUE(Same_as_text(value));
     }
 }
 
@@ -76,12 +80,7 @@ TEST(DecimalExpansion, TakesTheExponentOnEitherSideOfAPowerOfTen)
     for (const float power : {1e-12f, 1e-11f, 1e-10f, 1e-9f, 1e-8f, 1e-7f, 1e-6f, 1e-5f, 1e-4f, 1e-3f, 1e-2f, 1e-1f,
                               1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f}) {
         for (const float value : {std::nextafter(power, 0.0f), power, std::nextafter(power, 1e30f)}) {
-            const TDecimal_expansion expected = Expansion_from_text(value);
-            const TDecimal_expansion expansion = Decimal_expansion(value);
-            EXPECT_EQ(std::string(expansion.digits.begin(), expansion.digits.end()),
-                      std::string(expected.digits.begin(), expected.digits.end()))
-                << std::hexfloat << value;
-            EXPECT_EQ(expansion.exponent, expected.exponent) << std::hexfloat << value;
+            EXPECT_TRUE(Same_as_text(value));
         }
     }
 }
