@@ -38,8 +38,8 @@ TDecimal_significand Significand_from_text(float value)
 
 using TWide = unsigned __int128;
 
-constexpr std::uint64_t Lowest_18_digit = 100'000'000'000'000'000;   // 10^17
-constexpr std::uint64_t Past_18_digits = 1'000'000'000'000'000'000;  // 10^18
+constexpr std::uint64_t Lowest_18_digit = Decimal_powers[Expansion_digits - 1];
+constexpr std::uint64_t Past_18_digits = Decimal_powers[Expansion_digits];
 
 constexpr std::uint32_t Lowest_significand = 0x0080'0000;  // 2^23
 constexpr std::uint32_t Past_significand = 0x0100'0000;    // 2^24

@@ -22,19 +22,9 @@ struct TDecimal {
     std::string_view Digits() const { return {digits.data(), static_cast<std::size_t>(count)}; }
 };
 
-constexpr auto Powers_of_ten = [] {
-    std::array<std::uint64_t, Expansion_digits + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
 std::uint64_t Power_of_ten(int exponent)
 {
-    return Powers_of_ten[static_cast<std::size_t>(exponent)];
+    return Decimal_powers[static_cast<std::size_t>(exponent)];
 }
 
 // Keeps `count` significant digits of the 18-digit expansion, rounding half
